@@ -1,0 +1,20 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/Geometry.h"
+
+namespace engine {
+
+/// A picture file as something to draw from. Its pixels go to GL before the next frame is drawn, and again
+/// whenever the context has been lost; the texture cache sees to both.
+struct Texture {
+    std::string name;
+    Size size;
+    unsigned glName = 0;  ///< 0 while GL does not have it, and for a file that turned out to be damaged.
+};
+
+using TexturePtr = std::shared_ptr<const Texture>;
+
+}  // namespace engine

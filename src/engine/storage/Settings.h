@@ -1,0 +1,51 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace engine {
+
+/// Booleans, integers and floats by key, kept in "settings.xml" in the data directory.
+///
+/// A key that is absent, or holds another type, reads as the fallback. A file that cannot be read is set aside as
+/// "settings.xml.damaged" and the store starts empty.
+class Settings {
+public:
+    using Value = std::variant<bool, int, float>;
+    using Values = std::map<std::string, Value, std::less<>>;
+
+    explicit Settings(std::string directory);
+
+    bool getBool(std::string_view key, bool fallback) const { return get(key, fallback); }
+    int getInt(std::string_view key, int fallback) const { return get(key, fallback); }
+    float getFloat(std::string_view key, float fallback) const { return get(key, fallback); }
+
+    void setBool(std::string_view key, bool value) { set(key, value); }
+    void setInt(std::string_view key, int value) { set(key, value); }
+    void setFloat(std::string_view key, float value) { set(key, value); }
+
+    /// Makes every change durable, all or nothing. A failure is reported on standard error, answers false, and
+    /// leaves the changes for the next flush.
+    bool flush();
+
+private:
+    template <class T>
+    T get(std::string_view key, T fallback) const {
+        const auto entry = values_.find(key);
+        const T* value = entry == values_.end() ? nullptr : std::get_if<T>(&entry->second);
+        return value ? *value : fallback;
+    }
+    void set(std::string_view key, Value value);
+
+    std::string path() const;
+    bool setDamagedFileAside();
+
+    std::string directory_;
+    Values values_;
+    bool hasChanges_ = false;
+    bool isDamagedFileInTheWay_ = false;
+};
+
+}  // namespace engine

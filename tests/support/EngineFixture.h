@@ -1,0 +1,37 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "support/Harness.h"
+
+namespace engine {
+
+inline void PrintTo(Vec2 v, std::ostream* out) { *out << '(' << v.x << ", " << v.y << ')'; }
+inline void PrintTo(Rgba c, std::ostream* out) {
+    *out << '(' << +c.r << ", " << +c.g << ", " << +c.b << ", " << +c.a << ')';
+}
+
+}  // namespace engine
+
+namespace ghast::test {
+
+/// A test with the real engine at hand.
+class EngineFixture : public testing::Test, public Harness {
+protected:
+    /// Launches the engine without the game, and answers the empty scene that is then running.
+    engine::Scene& startEmptyScene() {
+        struct Empty : engine::Application {
+            bool didFinishLaunching() override {
+                engine().director().replaceScene(engine::Scene::create());
+                return true;
+            }
+        };
+        createApplication = [] { return std::make_unique<Empty>(); };
+        open();
+        createSurface();
+        step();
+        return *engine().director().runningScene();
+    }
+};
+
+}  // namespace ghast::test
