@@ -80,7 +80,7 @@ Signal flameGun() {
         {1,
          noise(0.5) | lowPass(wobble({{0, 500}, {0.08, 1300}, {0.5, 400}}, 23, 0.25), 1.3) | drive(2.5) | gain(swell)},
         {0.22, noise(0.5) | bandPass(3200, 0.8) | gain(swell)},
-        {0.7, crackle(0.55, 90) | bandPass(2300, 2) | fade(0, 0.25)},
+        {1, crackle(0.55, 90) | bandPass(2300, 2) | fade(0, 0.25)},
         {0.4, thump(62, 0.06)},
     });
 }

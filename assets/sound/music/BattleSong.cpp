@@ -11,7 +11,7 @@ constexpr Player kBones{.instrument = xylophone, .decibels = 1, .pan = 0.25, .re
 constexpr Player kLowGuitar{.instrument = twangGuitar, .decibels = -5, .pan = -0.5, .reverb = 0.4};
 constexpr Player kRhythm{.instrument = rhythmGuitar, .decibels = -7, .pan = -0.65};
 constexpr Player kOrgan{.instrument = organ, .decibels = -7, .pan = 0.6};
-constexpr Player kBass{.instrument = bassGuitar, .decibels = -3, .reverb = 0};
+constexpr Player kBass{.instrument = bassGuitar, .decibels = -4.5, .reverb = 0};
 
 constexpr Beat kSurfBeat{
     .kick = "X.......X.x.....",
@@ -94,7 +94,7 @@ Song battleSong() {
         .backing = {{kBass, "1--.5--.8--.5--."}, {kOrgan, "..X...X...X...X."}},
         .melodies = {{kBones, kBoneDance}, {kLowGuitar, kGuitarAnswers}},
     };
-    return {.beatsPerMinute = 150, .sections = {verse, highVerse, bridge, boneDance}};
+    return {.beatsPerMinute = 150, .drumDecibels = -1, .sections = {verse, highVerse, bridge, boneDance}};
 }
 
 }  // namespace sound

@@ -12,7 +12,7 @@ constexpr Player kBell{.instrument = churchBell, .decibels = -5, .pan = -0.3, .r
 constexpr Player kChoir{.instrument = choir, .decibels = -6, .pan = 0.4, .reverb = 0.6};
 constexpr Player kLeftGuitar{.instrument = powerChord, .decibels = -5, .pan = -0.8, .reverb = 0.06};
 constexpr Player kRightGuitar{.instrument = powerChord, .decibels = -5, .pan = 0.8, .reverb = 0.06};
-constexpr Player kBass{.instrument = bassGuitar, .decibels = -3, .reverb = 0};
+constexpr Player kBass{.instrument = bassGuitar, .decibels = -4.5, .reverb = 0};
 
 constexpr Beat kGallop{
     .kick = "X.xxX.xxX.xxX.xx",
@@ -101,7 +101,7 @@ Song bossSong() {
         .backing = band("1-1-1-1-1-1-1---", "1-8-1-8-1-8-1-<-", true),
         .melodies = {{kLead, kClimax, -12}, {kGhost, kClimax}},
     };
-    return {.beatsPerMinute = 180, .sections = {riff, theme, organRun, climax}};
+    return {.beatsPerMinute = 180, .drumDecibels = -3.5, .sections = {riff, theme, organRun, climax}};
 }
 
 }  // namespace sound

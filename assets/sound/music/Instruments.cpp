@@ -11,12 +11,7 @@ namespace {
 constexpr double kTremoloStroke = 0.1;
 constexpr double kLongestMutedNote = 0.2;
 
-struct Drawbar {
-    double harmonic;
-    double level;
-};
-
-constexpr Drawbar kDrawbars[]{{1, 1}, {2, 0.7}, {3, 0.55}, {4, 0.35}, {6, 0.22}, {8, 0.14}};
+constexpr double kDrawbars[]{0.33, 0.23, 0.18, 0.12, 0, 0.07, 0, 0.05};
 constexpr Mode kXylophoneBar[]{{1, 1, 1}, {3, 0.5, 0.4}, {6.1, 0.25, 0.18}};
 constexpr Mode kTowerBell[]{{0.5, 0.5, 1}, {1, 0.8, 0.8},     {1.19, 0.7, 0.6}, {1.5, 0.3, 0.5},
                             {2, 1, 0.55},  {3.01, 0.5, 0.35}, {4.1, 0.4, 0.25}, {5.4, 0.25, 0.15}};
@@ -78,10 +73,7 @@ Signal bassGuitar(double pitch, double length) {
 }
 
 Signal organ(double pitch, double length) {
-    Signal out;
-    for (const Drawbar& bar : kDrawbars)
-        addTo(out, sine(length + 0.02, wobble(pitch * bar.harmonic, 6.6, 0.005)), bar.level / 3);
-    return std::move(out) | fade(0.006, 0.04);
+    return harmonics(length + 0.02, wobble(pitch, 6.6, 0.005), kDrawbars) | fade(0.006, 0.04);
 }
 
 Signal theremin(double pitch, double length) {
@@ -120,7 +112,7 @@ Signal kickDrum() { return mix({{1, thump(56, 0.05)}, {0.3, snap(1800, 0.004)}})
 
 Signal snareDrum() {
     return mix({{0.7, sine(0.2, glide(290, 190, 0.012)) | decay(0.04)},
-                {1, snap(1300, 0.055)},
+                {1, snap(900, 0.05) | lowPass(6000, 0.5)},
                 {0.3, wood(340, 0.03)}}) |
            drive(1.6);
 }

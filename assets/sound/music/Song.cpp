@@ -1,6 +1,7 @@
 #include "music/Song.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "music/Notation.h"
@@ -15,7 +16,7 @@ constexpr double kHallTime = 1.5;
 constexpr int kLowestChordKey = 55;  // Whole chords are voiced in the octave from here, so that they move smoothly.
 constexpr double kStrumDelay = 0.005;
 constexpr double kSoftHit = 0.55;
-constexpr double kDrumDecibels = -20;  // What the drums come to at the levels below; the players are set against it.
+constexpr double kBandDecibels = -20;  // About what the drum kit comes to at the levels below.
 
 /// Gathers everything played into two channels and a shared hall.
 class Desk {
@@ -30,7 +31,7 @@ public:
     /// Adds a player's whole part at the player's loudness, however loud the instrument came out.
     void add(const Signal& part, double at, const Player& player) {
         const double loudness = loudnessOf({part}, toSeconds(part.size()) / 4);
-        add(part, at, fromDecibels(kDrumDecibels + player.decibels - loudness), player.pan, player.reverb);
+        add(part, at, fromDecibels(kBandDecibels + player.decibels - loudness), player.pan, player.reverb);
     }
 
     Channels loop(double length) const {
@@ -50,10 +51,10 @@ private:
 
 class Drummer {
 public:
-    Drummer(Desk& desk, double sixteenth) : desk_(desk), sixteenth_(sixteenth) {}
+    Drummer(Desk& desk, double sixteenth, double level) : desk_(desk), sixteenth_(sixteenth), level_(level) {}
 
     void playSection(const Section& section, size_t bars, double start) {
-        desk_.add(crash_, start, 0.3, -0.4, 0.2);
+        desk_.add(crash_, start, 0.3 * level_, -0.4, 0.2);
         for (size_t bar = 0; bar < bars; ++bar) {
             playBar(bar + 1 == bars ? section.fill : section.beat,
                     start + static_cast<double>(bar * kSixteenthsPerBar) * sixteenth_);
@@ -78,13 +79,14 @@ private:
                  const std::function<void(char, double, double)>& strike) const {
         for (size_t i = 0; i < pattern.size(); ++i) {
             if (pattern[i] == '.') continue;
-            const double force = (pattern[i] == 'x' ? kSoftHit : 1) * randomBetween(0.88, 1);
+            const double force = level_ * (pattern[i] == 'x' ? kSoftHit : 1) * randomBetween(0.88, 1);
             strike(pattern[i], start + static_cast<double>(i) * sixteenth_, force);
         }
     }
 
     Desk& desk_;
     double sixteenth_;
+    double level_;
     Signal kick_ = kickDrum();
     Signal closedHat_ = hiHat(0.022);
     Signal openHat_ = hiHat(0.09);
@@ -137,7 +139,7 @@ Signal accompany(const Backing& backing, const std::vector<Chord>& chords, doubl
 Channels perform(const Song& song) {
     const double sixteenth = 60 / song.beatsPerMinute / 4;
     Desk desk;
-    Drummer drummer(desk, sixteenth);
+    Drummer drummer(desk, sixteenth, fromDecibels(song.drumDecibels));
     double start = 0;
     for (const Section& section : song.sections) {
         const std::vector<Chord> chords = parseChords(section.chords);

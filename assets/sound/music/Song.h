@@ -11,7 +11,7 @@ namespace sound {
 /// An instrument with its place in the mix.
 struct Player {
     Instrument instrument;
-    double decibels;  ///< Against the drums.
+    double decibels;  ///< Against the rest of the band.
     double pan = 0;   ///< -1 is left, 1 right.
     double reverb = 0.2;
 };
@@ -50,6 +50,7 @@ struct Section {
 
 struct Song {
     double beatsPerMinute;
+    double drumDecibels;  ///< A busier drummer needs turning down further.
     std::vector<Section> sections;
 };
 

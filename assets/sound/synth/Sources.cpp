@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <complex>
+#include <utility>
 
 #include "synth/Random.h"
 
@@ -65,6 +66,21 @@ Signal noise(double length) {
     Signal out(toSamples(length));
     for (double& sample : out) sample = randomBetween(-1, 1);
     return out;
+}
+
+Signal harmonics(double length, const Curve& pitch, std::span<const double> levels) {
+    return oscillate(length, pitch, [levels](double cycles, double, double) {
+        // Each harmonic follows from the two below it, which is far cheaper than a sine apiece.
+        const double twiceCosine = 2 * std::cos(kTau * cycles);
+        double harmonic = std::sin(kTau * cycles);
+        double below = 0;
+        double sum = 0;
+        for (double level : levels) {
+            sum += level * harmonic;
+            below = std::exchange(harmonic, twiceCosine * harmonic - below);
+        }
+        return sum;
+    });
 }
 
 Signal fm(double length, const Curve& pitch, double ratio, const Curve& index) {

@@ -11,6 +11,9 @@ Signal sine(double length, const Curve& pitch);
 Signal saw(double length, const Curve& pitch);
 Signal noise(double length);
 
+/// A tone from the levels of its harmonics, the fundamental first.
+Signal harmonics(double length, const Curve& pitch, std::span<const double> levels);
+
 /// A sine bent by another at `ratio` times its pitch; the higher the `index`, the harsher.
 Signal fm(double length, const Curve& pitch, double ratio, const Curve& index);
 

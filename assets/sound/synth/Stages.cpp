@@ -6,7 +6,6 @@
 namespace sound {
 namespace {
 
-constexpr double kDeclick = 0.012;
 constexpr size_t kSamplesPerRetune = 16;
 constexpr int kEchoRepeats = 3;
 constexpr double kEchoCutOff = 2800;
@@ -64,13 +63,6 @@ Stage fade(double attack, double release) {
         const size_t fall = std::min(toSamples(release), signal.size());
         for (size_t i = 0; i < rise; ++i) signal[i] *= toSeconds(i) / attack;
         for (size_t i = 0; i < fall; ++i) signal[signal.size() - 1 - i] *= toSeconds(i) / release;
-    }};
-}
-
-Stage cut(double length) {
-    return {[=](Signal& signal) {
-        signal.resize(toSamples(length));
-        fade(0, kDeclick).apply(signal);
     }};
 }
 

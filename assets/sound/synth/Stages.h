@@ -13,9 +13,6 @@ Stage decay(double time);
 /// Rises from silence over `attack` and falls back to it over the last `release`.
 Stage fade(double attack, double release);
 
-/// Cuts the signal off at `length`, without a click.
-Stage cut(double length);
-
 /// Two-pole filters. The higher `resonance`, the more they ring at their frequency.
 Stage lowPass(Curve frequency, double resonance = 0.7);
 Stage highPass(Curve frequency, double resonance = 0.7);

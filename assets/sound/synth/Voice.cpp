@@ -15,6 +15,10 @@ constexpr std::array<double, 3> kMouthBandwidths{100, 120, 170};
 constexpr std::array<double, 2> kThroatResonances{3400, 4400};
 constexpr double kThroatBandwidth = 320;
 
+// A raised voice is brighter than a speaking one; without this edge, cries sound muffled.
+constexpr double kEdgePitch = 1700;
+constexpr double kEdge = 4;
+
 Signal glottalPulses(const Utterance& utterance) {
     Signal out(toSamples(utterance.length));
     double phase = 0;
@@ -68,6 +72,8 @@ Signal voice(const Utterance& utterance) {
     Signal out = glottalPulses(utterance);
     for (size_t i = 0; i < kMouthBandwidths.size(); ++i) resonate(out, formantTrack(utterance, i), kMouthBandwidths[i]);
     for (double frequency : kThroatResonances) resonate(out, frequency / utterance.size, kThroatBandwidth);
+    const Signal upperFormants = out | highPass(kEdgePitch / utterance.size);
+    addTo(out, upperFormants, kEdge);
     return std::move(out) | highPass(110) | gain(utterance.level);
 }
 
