@@ -16,22 +16,6 @@ inline void PrintTo(Rgba c, std::ostream* out) {
 namespace ghast::test {
 
 /// A test with the real engine at hand.
-class EngineFixture : public testing::Test, public Harness {
-protected:
-    /// Launches the engine without the game, and answers the empty scene that is then running.
-    engine::Scene& startEmptyScene() {
-        struct Empty : engine::Application {
-            bool didFinishLaunching() override {
-                engine().director().replaceScene(engine::Scene::create());
-                return true;
-            }
-        };
-        createApplication = [] { return std::make_unique<Empty>(); };
-        open();
-        createSurface();
-        step();
-        return *engine().director().runningScene();
-    }
-};
+class EngineFixture : public testing::Test, public Harness {};
 
 }  // namespace ghast::test

@@ -67,6 +67,20 @@ void Harness::close() {
     pbuffer_.reset();
 }
 
+Scene& Harness::startEmptyScene() {
+    struct Empty : Application {
+        bool didFinishLaunching() override {
+            engine().director().replaceScene(Scene::create());
+            return true;
+        }
+    };
+    createApplication = [] { return std::make_unique<Empty>(); };
+    open();
+    createSurface();
+    step();
+    return *engine().director().runningScene();
+}
+
 void Harness::step(int steps) {
     for (int i = 0; i < steps; ++i) {
         if (!library::withEngine(&Engine::step)) throw std::runtime_error("the step did not run to its end");

@@ -41,6 +41,8 @@ public:
     /// Reports the surface, which launches the application.
     void createSurface();
     void close();
+    /// Launches the engine without the game, and answers the empty scene that is then running.
+    engine::Scene& startEmptyScene();
 
     static engine::Engine& engine() { return engine::Engine::current(); }
 
