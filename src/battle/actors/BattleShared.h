@@ -5,6 +5,13 @@
 
 namespace ghast {
 
+/// Seconds between two ticks of the battle's logic.
+inline constexpr float kBattleTick = 0.025F;
+
+// An action is a step counter: 0 starts it, and it is negative while the action does not run.
+inline constexpr int kStepOff = -2;   ///< Cut off or reset.
+inline constexpr int kStepDone = -1;  ///< Ran to its end.
+
 struct WorldScroll {
     /// How far the world slides to the left on each tick, in design-resolution units; negative slides it to the right.
     static inline float speedX = 0;
