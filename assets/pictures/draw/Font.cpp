@@ -55,9 +55,9 @@ void setTracking(PangoLayout* layout, double tracking) {
 }
 
 Path outlineOf(PangoLayout* layout) {
-    Image scratch({1, 1});
-    const Context context(cairo_create(surfaceOf(scratch).get()));
-    cairo_move_to(context.get(), 0, 0);
+    // Cairo drops glyphs that lie far off a surface; this one has no edges.
+    const Surface endless(cairo_recording_surface_create(CAIRO_CONTENT_ALPHA, nullptr));
+    const Context context(cairo_create(endless.get()));
     pango_cairo_layout_line_path(context.get(), pango_layout_get_line_readonly(layout, 0));
     const std::unique_ptr<cairo_path_t, Release<cairo_path_destroy>> traced(cairo_copy_path(context.get()));
 
@@ -65,8 +65,8 @@ Path outlineOf(PangoLayout* layout) {
     for (int i = 0; i < traced->num_data; i += traced->data[i].header.length) {
         const cairo_path_data_t* step = &traced->data[i];
         const auto point = [&](int n) { return Point{step[n].point.x, step[n].point.y} / kSettingSize; };
-        const bool startsContour = i + step->header.length < traced->num_data &&
-                                   step[step->header.length].header.type != CAIRO_PATH_MOVE_TO;
+        const bool startsContour =
+            i + step->header.length < traced->num_data && step[step->header.length].header.type != CAIRO_PATH_MOVE_TO;
         switch (step->header.type) {
             case CAIRO_PATH_MOVE_TO:
                 if (startsContour) path.moveTo(point(1));
