@@ -1,17 +1,12 @@
 #include "entry/Game.h"
 
-#include "engine/Engine.h"
+#include "core/GameApplication.h"
 
 namespace ghast {
 
 std::unique_ptr<engine::Application> createGame() {
-    struct Empty : engine::Application {
-        bool didFinishLaunching() override {
-            engine::Engine::current().director().replaceScene(engine::Scene::create());
-            return true;
-        }
-    };
-    return std::make_unique<Empty>();
+    SceneTable scenes;
+    return std::make_unique<GameApplication>(std::move(scenes));
 }
 
 }  // namespace ghast

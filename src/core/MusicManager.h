@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string_view>
+
+namespace ghast {
+
+/// Sound effects and the background track, by file name, each subject to its switch in the options.
+class MusicManager {
+public:
+    MusicManager() = delete;
+
+    /// Preloads every effect.
+    static void loadMusic();
+    static void playSound(std::string_view file);
+    /// Stops the effects.
+    static void stopMusic();
+
+    /// Plays a track in a loop.
+    static void playBackMusic(std::string_view file);
+    static void stopBackMusic();
+    static bool isBackGroundMusicPlaying();
+};
+
+}  // namespace ghast
