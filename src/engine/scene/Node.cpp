@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 #include "engine/Engine.h"
 
@@ -31,21 +32,33 @@ bool Node::covers(Vec2 onScreen) const {
 void Node::adopt(std::unique_ptr<Node> child, int zOrder) {
     Node& added = *child;
     added.parent_ = this;
-    added.zOrder_ = zOrder;
+    insertChild(std::move(child), zOrder);
+    if (isRunning_) added.onEnter();
+}
+
+void Node::insertChild(std::unique_ptr<Node> child, int zOrder) {
+    child->zOrder_ = zOrder;
     const auto place = std::partition_point(children_.begin(), children_.end(),
                                             [zOrder](const auto& sibling) { return sibling->zOrder_ <= zOrder; });
     children_.insert(place, std::move(child));
-    if (isRunning_) added.onEnter();
+}
+
+std::unique_ptr<Node> Node::extractChild(const Node& child) {
+    const auto place =
+        std::find_if(children_.begin(), children_.end(), [&](auto& node) { return node.get() == &child; });
+    std::unique_ptr<Node> extracted = std::move(*place);
+    children_.erase(place);
+    return extracted;
+}
+
+void Node::setZOrder(int zOrder) {
+    if (parent_) parent_->insertChild(parent_->extractChild(*this), zOrder);
 }
 
 void Node::removeFromParent() {
     if (isRunning_ && parent_) onExit();
     if (!parent_) return;
-    auto& siblings = parent_->children_;
-    parent_ = nullptr;
-    const auto place = std::find_if(siblings.begin(), siblings.end(), [&](auto& node) { return node.get() == this; });
-    Engine::current().director().retire(std::move(*place));
-    siblings.erase(place);
+    Engine::current().director().retire(std::exchange(parent_, nullptr)->extractChild(*this));
 }
 
 void Node::removeAllChildren() {

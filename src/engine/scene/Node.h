@@ -75,6 +75,8 @@ public:
         adopt(std::move(child), zOrder);
         return added;
     }
+    /// Moves the node among its siblings, as if it had just been added with this z-order.
+    void setZOrder(int zOrder);
     void removeFromParent();
     void removeAllChildren();
 
@@ -118,6 +120,8 @@ private:
     friend class Scheduler;
 
     void adopt(std::unique_ptr<Node> child, int zOrder);
+    void insertChild(std::unique_ptr<Node> child, int zOrder);
+    std::unique_ptr<Node> extractChild(const Node& child);
     void scheduleTick(Tick tick, float interval);
     void unscheduleTick(Tick tick);
     Transform localTransform() const;
