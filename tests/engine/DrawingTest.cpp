@@ -175,6 +175,43 @@ TEST_F(Drawing, QuadsOfOneTextureShareADrawCallAndThoseOffScreenAreSkipped) {
     EXPECT_EQ(list.batches().size(), 1U);
 }
 
+TEST_F(Drawing, ABackdropDrawnInPatchesLooksTheSameAsOneQuad) {
+    struct OneQuad : Sprite {
+        using Sprite::Sprite;
+        void draw(DrawList& list, const Transform& toScreen) const override {
+            list.add({frame()->texture.get(), frame()->region, {900, 0, -900, 300}, vertexColor()}, toScreen);
+        }
+    };
+    Image hills{900, 300, {}};
+    for (int y = 0; y < hills.height; ++y) {
+        for (int x = 0; x < hills.width; ++x) {
+            hills.pixels.push_back({200, static_cast<std::uint8_t>(x / 4), static_cast<std::uint8_t>(y / 2), 255});
+            if (y < 64 + x / 8) hills.pixels.back() = {};
+        }
+    }
+    savePng(hills, assets.pathOf("hills.png"));
+    add(*scene, "whole", {480, 320})->setScale(40);
+    Sprite* patched = scene->addChild(Sprite::createFromFile("hills.png"));
+    Sprite* plain = scene->addChild(std::make_unique<OneQuad>(patched->frame()));
+    patched->setFlippedX(true);
+
+    for (const int opacity : {255, 100}) {
+        std::vector<Image> shots;
+        for (Sprite* shown : {plain, patched}) {
+            for (Sprite* sprite : {plain, patched}) sprite->setVisible(sprite == shown);
+            shown->setPosition({470.3F, 300.6F});
+            shown->setScale(1.012F);
+            shown->setOpacity(opacity);
+            shots.push_back(screenshot());
+        }
+        const auto isClose = [](Rgba a, Rgba b) {
+            return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) <= 3;
+        };
+        EXPECT_TRUE(std::equal(shots[0].pixels.begin(), shots[0].pixels.end(), shots[1].pixels.begin(), isClose));
+    }
+    EXPECT_GT(engine().buildDrawList().quads().size(), 5U);
+}
+
 TEST_F(Drawing, ALivingTextureComesBackWithANewContextEvenOutsideTheCache) {
     add(*scene, "whole", {100, 100});
     draw();

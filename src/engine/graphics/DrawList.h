@@ -33,6 +33,7 @@ public:
 
     struct Batch {
         const Texture* texture;
+        bool isOpaque;
         std::optional<PixelRect> clip;
         int firstQuad;
         int quadCount;
@@ -44,7 +45,10 @@ public:
     /// Empties the list. Quads that lie wholly outside `screen` will be skipped.
     void begin(Size screen);
 
-    void add(const Picture& picture, const Transform& toScreen);
+    void add(const Picture& picture, const Transform& toScreen) { addQuad(picture, toScreen, false); }
+
+    /// Gives the same pixels as `add` from the texture's patches, which pays for pictures that fill much of the screen.
+    void addInPatches(const Picture& picture, const Transform& toScreen);
 
     /// Confines what is added from now on to a rectangle of the framebuffer; nothing lifts the confinement.
     void setClip(std::optional<PixelRect> clip) { clip_ = clip; }
@@ -53,8 +57,9 @@ public:
     std::span<const Batch> batches() const { return batches_; }
 
 private:
+    void addQuad(const Picture& picture, const Transform& toScreen, bool isOpaque);
     bool isOnScreen(const Quad& quad) const;
-    Batch& batchFor(const Texture* texture);
+    Batch& batchFor(const Texture* texture, bool isOpaque);
 
     Size screen_;
     std::optional<PixelRect> clip_;

@@ -145,7 +145,6 @@ void Renderer::setUp() {
 
     glClearColor(0, 0, 0, 1);
     glDisable(GL_DITHER);
-    glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
 
@@ -154,6 +153,7 @@ void Renderer::drawBatch(const DrawList::Batch& batch) const {
     if (texture == 0) return;
     glBindTexture(GL_TEXTURE_2D, texture);
     applyClip(batch.clip);
+    (batch.isOpaque ? glDisable : glEnable)(GL_BLEND);
     pointAttributesAt(batch.firstQuad);
     glDrawElements(GL_TRIANGLES, batch.quadCount * static_cast<GLsizei>(kQuadIndices.size()), GL_UNSIGNED_SHORT,
                    nullptr);

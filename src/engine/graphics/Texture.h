@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/Geometry.h"
+#include "engine/graphics/Patches.h"
 
 namespace engine {
 
@@ -12,7 +12,8 @@ namespace engine {
 struct Texture {
     std::string name;
     Size size;
-    unsigned glName = 0;  ///< 0 while GL does not have it, and for a file that turned out to be damaged.
+    unsigned glName = 0;         ///< 0 while GL does not have it, and for a file that turned out to be damaged.
+    std::vector<Patch> patches;  ///< Known from the first upload on.
 };
 
 using TexturePtr = std::shared_ptr<const Texture>;

@@ -17,6 +17,18 @@ namespace {
 // Decoding is most of the cost of a change of scene. A few files at a time keep the memory that it takes small.
 constexpr std::size_t kFilesDecodedAtOnce = 4;
 
+struct Decoded {
+    Image image;
+    std::vector<Patch> patches;
+};
+
+std::optional<Decoded> decode(const std::string& path) {
+    auto image = Image::load(path);
+    if (!image) return std::nullopt;
+    auto patches = findPatches(*image);
+    return Decoded{std::move(*image), std::move(patches)};
+}
+
 bool isNamed(const std::weak_ptr<Texture>& texture, std::string_view name) {
     const auto alive = texture.lock();
     return alive && alive->name == name;
@@ -82,12 +94,13 @@ void TextureCache::freeDead() {
 }
 
 void TextureCache::uploadNew() {
-    std::deque<std::pair<Entry*, std::future<std::optional<Image>>>> decoding;
+    std::deque<std::pair<Entry*, std::future<std::optional<Decoded>>>> decoding;
     const auto uploadOldest = [&] {
         Entry& entry = *decoding.front().first;
         const auto texture = entry.texture.lock();
-        if (const auto image = decoding.front().second.get()) {
-            texture->glName = entry.glName = Renderer::upload(*image);
+        if (auto decoded = decoding.front().second.get()) {
+            texture->glName = entry.glName = Renderer::upload(decoded->image);
+            texture->patches = std::move(decoded->patches);
         } else {
             assets_.reportUnusable(texture->name);
         }
@@ -97,7 +110,7 @@ void TextureCache::uploadNew() {
     for (Entry& entry : entries_) {
         if (!std::exchange(entry.needsUpload, false)) continue;
         if (decoding.size() == kFilesDecodedAtOnce) uploadOldest();
-        decoding.emplace_back(&entry, std::async(Image::load, assets_.pathOf(entry.texture.lock()->name)));
+        decoding.emplace_back(&entry, std::async(decode, assets_.pathOf(entry.texture.lock()->name)));
     }
     while (!decoding.empty()) uploadOldest();
 }

@@ -1,9 +1,17 @@
 #include "engine/scene/Sprite.h"
 
+#include <cmath>
+
 #include "engine/Engine.h"
 #include "engine/graphics/DrawList.h"
 
 namespace engine {
+namespace {
+
+// Anything narrower is cheaper as one quad that shares a draw call with its neighbours.
+constexpr float kBackdropWidth = 700;
+
+}  // namespace
 
 std::unique_ptr<Sprite> Sprite::create(FramePtr frame) { return std::make_unique<Sprite>(std::move(frame)); }
 
@@ -37,7 +45,12 @@ void Sprite::draw(DrawList& list, const Transform& toScreen) const {
     if (!frame_) return;
     Rect box{inset_.x, inset_.y, region_.width, region_.height};
     if (isFlippedX_) box = {contentSize().width - box.x, box.y, -box.width, box.height};
-    list.add({frame_->texture.get(), region_, box, vertexColor(), frame_->isRotated}, toScreen);
+    const Picture picture{frame_->texture.get(), region_, box, vertexColor(), frame_->isRotated};
+    if (std::abs(toScreen.xAxis.x * box.width) >= kBackdropWidth) {
+        list.addInPatches(picture, toScreen);
+    } else {
+        list.add(picture, toScreen);
+    }
 }
 
 }  // namespace engine
