@@ -19,4 +19,13 @@ inline int randomBelow(int count) { return static_cast<int>(randomUnit() * stati
 /// The usual roll, from 0 to count - 1: (int)(u * spread) % count.
 inline int randomRoll(int spread, int count) { return randomBelow(spread) % count; }
 
+/// A draw from [-1, 1).
+inline float randomSigned() { return 2 * randomUnit() - 1; }
+
+/// True half the time.
+inline bool coinToss() { return randomUnit() > 0.5F; }
+
+/// +1 or -1.
+inline float randomSign() { return coinToss() ? 1 : -1; }
+
 }  // namespace ghast
