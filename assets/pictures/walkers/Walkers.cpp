@@ -1,8 +1,7 @@
 // The parts of the living walkers, and the overlays that stand in for them.
 
-#include "builder/Catalogue.h"
 #include "walkers/Elements.h"
-#include "walkers/Figure.h"
+#include "walkers/Frames.h"
 #include "walkers/Gore.h"
 #include "walkers/Portraits.h"
 
@@ -11,40 +10,28 @@ namespace {
 
 namespace game = ghast::walker_types;
 
-// Atlases trim their frames, so a box may be roomy: only where its anchor falls matters.
 constexpr Size kPartBox{200, 200};
 constexpr Size kOverlayBox{260, 360};
 constexpr int kLegBoxHeight = 70;
 
-using FigureDrawing = std::function<void(Canvas&, const Figure&)>;
-
 std::string atlasOf(int type) { return type < kGranny ? "walker" : "fight_walker_3"; }
-
-/// A frame drawn in figure space, whose `anchor` the game puts at `place`.
-void addFrame(Catalogue& catalogue, const std::string& atlas, const std::string& name, int type, Size size,
-              Point anchor, Point place, const FigureDrawing& draw) {
-    const Point origin = Point{anchor.x * size.width, (1 - anchor.y) * size.height} - place;
-    catalogue.frame(atlas, name, size, [=](Canvas& c) { c.at(origin, [&] { draw(c, Figure(type)); }); });
-}
 
 void addPart(Catalogue& catalogue, const std::string& name, int type, const game::Joint& joint,
              const FigureDrawing& draw) {
-    addFrame(catalogue, atlasOf(type), name, type, kPartBox, {joint.anchorX, joint.anchorY},
-             Figure::place(joint.offset), draw);
+    const Mount mount{kPartBox, {joint.anchorX, joint.anchorY}, Figure::place(joint.offset)};
+    addFigureFrame(catalogue, atlasOf(type), name, type, mount, draw);
 }
 
-/// An overlay's two places do not mirror about the legs' middle, so the figure is drawn off by half the difference.
 void addOverlay(Catalogue& catalogue, const std::string& atlas, const std::string& name, int type,
                 const game::Offset& offset, const FigureDrawing& draw) {
-    const double error = (offset.xFacingLeft + offset.xFacingRight - Figure(type).legBoxWidth()) / 2.0;
-    addFrame(catalogue, atlas, name, type, kOverlayBox, {0.5, 0.5}, Figure::place(offset) - Point{error, 0}, draw);
+    addFigureFrame(catalogue, atlas, name, type, {kOverlayBox, {0.5, 0.5}, standInPlace(type, offset)}, draw);
 }
 
 void addLegs(Catalogue& catalogue, int type) {
     const Figure figure(type);
     const auto add = [&](const std::string& name, const Stance& stance) {
-        addFrame(catalogue, atlasOf(type), name, type, {figure.legBoxWidth(), kLegBoxHeight}, {0, 0}, {0, 0},
-                 [=](Canvas& c, const Figure& f) { drawLegs(c, f.who, stance); });
+        addFigureFrame(catalogue, atlasOf(type), name, type, {.size = {figure.legBoxWidth(), kLegBoxHeight}},
+                       [=](Canvas& c, const Figure& f) { drawLegs(c, f.who, stance); });
     };
     for (int step = 0; step < game::kWalkFrames; ++step) {
         add(numbered("w_leg" + std::to_string(type), step), shamble(figure.who.legs, step));
