@@ -15,7 +15,7 @@ constexpr Colour kCollar = 0xd8322f;
 constexpr Point kMiddle{12, -44};
 constexpr Point kShoulder{-6, -40};
 constexpr Point kHip{38, -43};
-constexpr Point kNeck{-24, -66};
+constexpr Point kNeck{-24, -73};
 constexpr Point kJawHinge{4, 10};
 constexpr double kPawHeight = 8;
 
@@ -63,7 +63,7 @@ void drawBody(Canvas& c) {
         c.flat(polygon({spine + Point{-4, 4}, spine + Point{2, -7}, spine + Point{5, 4}}, 1), kBone, 1.9);
     }
     const Path body =
-        blob({{-22, -58}, {0, -69}, {24, -63}, {46, -58}, {50, -40}, {32, -35}, {12, -26}, {-10, -25}, {-23, -38}});
+        blob({{-22, -62}, {0, -70}, {24, -63}, {46, -58}, {50, -40}, {32, -35}, {12, -26}, {-10, -25}, {-23, -38}});
     c.cel(body, kFur, {}, [&] {
         c.fill(ellipse({-18, -34}, 12, 14), kMuzzle);
         c.fill(ellipse({38, -58}, 11, 6, 15), kRot);
@@ -106,9 +106,9 @@ void drawEar(Canvas& c, Point root, double tilt, Colour fur) {
 }
 
 void drawEyes(Canvas& c, const Pose& pose) {
-    walkers::drawEyes(c, {.mood = pose.mood, .skin = kFur},
-                      {.centre = {-18, -17}, .radius = 6.5, .lid = 0.15, .frown = 22},
-                      {.centre = {-1, -13}, .radius = 8.5, .gaze = {-0.4, 0.1}, .lid = 0.15, .frown = 22});
+    walkers::drawEyes(
+        c, {.mood = pose.mood, .skin = kFur}, {.centre = {-18, -17}, .radius = 6.5, .lid = 0.15, .frown = 22},
+        {.centre = {-1, -13}, .radius = 8.5, .gaze = {-0.4, 0.1}, .lid = 0.15, .frown = 22}, kFur.darker(0.7));
 }
 
 void drawHead(Canvas& c, const Pose& pose) {

@@ -88,7 +88,7 @@ void drawTrunk(Canvas& c) {
 }
 
 void drawHammer(Canvas& c) {
-    c.with({.rotate = -52}, [&] {
+    c.with({.rotate = -84}, [&] {
         c.cel(capsule({0, 13}, {0, -36}, 3.4, 3), 0xd9a05b, {.ink = 2.2});
         c.cel(box({-17, -47, 32, 18}, 3.5), kSteel, {.ink = 2.6}, [&] {
             c.stroke(Path("M-10-48v20M8-48v20"), 1.4, kSteel.darker(0.5));
@@ -109,7 +109,7 @@ void drawWorkBoot(Canvas& c) {
 
 Character builder() {
     return {.skin = kSkin,
-            .headCentre = {23, -119},
+            .headCentre = {23, -120.5},
             .neck = {42, -90},
             .extent = {-60, -190, 144, 190},
             .girth = 30,
@@ -127,7 +127,7 @@ Character builder() {
             .backArm = {.shoulder = {84, -11, 7}, .elbow = {56, -13, 7}, .wrist = {33, -19, 5.6}},
             .legs = {.hip = {41, -34},
                      .hipWidth = 16,
-                     .stride = 13,
+                     .stride = 16,
                      .thigh = 9,
                      .shin = 5.5,
                      .trousers = 0x3f74c4,

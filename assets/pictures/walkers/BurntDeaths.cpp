@@ -13,20 +13,19 @@ constexpr Point kGround{80, 229};
 constexpr int kFrames = 8;
 constexpr Colour kAsh = 0x4f4558;
 
-/// A column of ash that crumbles into a heap as `height` falls.
+/// A crumbly cone of cinders.
 Path ashHeap(double height) {
-    const double foot = 60 - height * 0.16;
-    const double waist = 12 + height * 0.17;
-    return blob({{-foot, 2, 0.3},
-                 {-foot * 0.62, -height * 0.24},
-                 {-waist * 0.9, -height * 0.52},
-                 {-waist, -height * 0.8},
-                 {0, -height},
-                 {waist, -height * 0.8},
-                 {waist * 0.95, -height * 0.5},
-                 {foot * 0.66, -height * 0.22},
-                 {foot, 2, 0.3},
-                 {0, 6}});
+    constexpr int kCinders = 5;
+    const double foot = 52 - height * 0.06;
+    Random random(3);
+    Path heap = polygon({{-foot, 3}, {0, -height + 4}, {foot, 3}}, 4) + ellipse({0, 0}, foot + 6, 5);
+    for (const double side : {-1, 1}) {
+        for (int cinder = 1; cinder <= kCinders; ++cinder) {
+            const double size = (4 + height * 0.09) * random.range(0.75, 1.2);
+            heap += circle(lerp({side * foot, 0}, {side * 4, -height + size}, (cinder + 0.3) / (kCinders + 0.3)), size);
+        }
+    }
+    return heap;
 }
 
 void drawAsh(Canvas& c, double height, Colour embers) {
@@ -41,21 +40,36 @@ void drawAsh(Canvas& c, double height, Colour embers) {
 }
 
 void drawSmoke(Canvas& c, double bottom, double age, Colour colour) {
-    c.group({.opacity = 0.75 - 0.45 * age}, [&] {
-        for (int puff = 0; puff < 3; ++puff) {
-            const Point at{14 * std::sin(2.2 * puff + 3 * age), bottom - 14 - 24 * puff - 26 * age};
-            const double size = 6 + 3 * puff;
-            c.cel(circle(at, size) + circle(at + Point{size, 3}, size * 0.7) + circle(at + Point{-size, 3}, size * 0.6),
-                  colour, {.ink = 0});
+    for (const double across : {-22, 2, 24}) {
+        std::vector<Knot> wisp;
+        const double rise = 17 - std::abs(across) * 0.2;
+        for (int bend = 0; bend < 5; ++bend) {
+            wisp.emplace_back(across + (3 + 1.5 * bend) * std::sin(1.9 * bend + across + 4 * age),
+                              bottom - 22 * age - rise * bend);
         }
+        c.brush(wisp, 9 - 3 * age, colour.alpha(0.7 - 0.35 * age));
+    }
+}
+
+/// All that the first blaze leaves standing.
+void drawCharredBones(Canvas& c, double slump) {
+    c.group({.tint = Colour(0x2a1620, 0.86)}, [&] {
+        c.at({0, slump}, [&] {
+            c.flat(capsule({4, -96}, {2, -slump - 20}, 4, 4), kBone, 2);
+            for (const double y : {-84, -70, -56})
+                c.flat(limb({{-22, y + 8, 2}, {3, y, 3}, {26, y + 8, 2}}), kBone, 1.6);
+            drawBone(c, {-22, -88}, {-44, -104 + slump}, 3);
+            drawBone(c, {26, -88}, {48, -108 + slump}, 3);
+            c.with({.at = {2, -118}, .scale = 1.1}, [&] { drawSkull(c, 7); });
+        });
     });
 }
 
 void drawFireDeath(Canvas& c, int frame) {
-    constexpr double kFlameHeight[kFrames] = {220, 205, 150, 96, 62, 40, 0, 0};
-    constexpr double kAshHeight[kFrames] = {0, 150, 146, 120, 76, 44, 34, 32};
+    constexpr double kFlameHeight[kFrames] = {215, 205, 180, 140, 96, 64, 0, 0};
+    constexpr double kAshHeight[kFrames] = {0, 0, 26, 40, 58, 46, 36, 33};
     // The eyes hang in the air a moment after the rest has gone.
-    constexpr double kEyeHeight[kFrames] = {120, 120, 120, 122, 120, 92, 36, 39};
+    constexpr double kEyeHeight[kFrames] = {120, 120, 120, 120, 122, 96, 34, 38};
     const double flames = kFlameHeight[frame];
     const double width = 84 + flames * 0.2;
 
@@ -65,10 +79,11 @@ void drawFireDeath(Canvas& c, int frame) {
         });
         drawEmbers(c, {-56, -flames * 0.6 - 70, 112, 70}, 6, 0xffb02e, frame);
     }
-    if (frame >= 4) drawSmoke(c, -kAshHeight[frame] - 16, (frame - 4) / 3.0, 0x8d8598);
+    if (frame >= 4) drawSmoke(c, -kAshHeight[frame] - 16, (frame - 4) / 3.0, 0xb5adc0);
     if (frame >= 5) drawBone(c, {16, -14}, {38, -36}, 3);
-    if (frame > 0) drawAsh(c, kAshHeight[frame], frame < 7 ? 0xff8a1e : 0xc2402a);
-    if (frame == 1 || frame == 2) drawFlames(c, {-40, -flames * 0.4, 80, flames * 0.4 + 4}, frame);
+    if (frame >= 1 && frame <= 3) drawCharredBones(c, frame == 3 ? 26 : frame);
+    if (frame >= 2) drawAsh(c, kAshHeight[frame], frame < 7 ? 0xff8a1e : 0xc2402a);
+    if (frame == 1) drawFlames(c, {-40, -60, 80, 64}, frame);
 
     const Point gaze = frame == 4 ? Point{0, 0.5} : frame == 7 ? Point{0.35, -0.1} : Point{-0.1, 0};
     drawEyeball(c, {-15, -kEyeHeight[frame]}, 9.5, gaze);
@@ -102,7 +117,6 @@ void drawLaserDeath(Canvas& c, int frame) {
     };
     const double spin = 50.0 * std::max(5 - frame, 0);
 
-    if (frame >= 2) c.glow({0, -4}, 18, kShock.alpha(0.4));
     if (frame >= 3) drawAsh(c, std::min(6.0 * (frame - 1), 20.0), kShock);
     if (kFlash[frame] > 0) drawFlash(c, kFlash[frame], frame);
     if (frame >= 5) drawSmoke(c, -52, (frame - 5) / 2.0, 0xa9e6f5);

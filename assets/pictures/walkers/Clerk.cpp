@@ -145,7 +145,7 @@ Character clerk() {
                         .sleeveLength = 1.1},
             .legs = {.hip = {32, -35},
                      .hipWidth = 10,
-                     .stride = 11,
+                     .stride = 13,
                      .thigh = 7,
                      .shin = 3.8,
                      .trousers = kTrousers,

@@ -11,7 +11,7 @@ namespace {
 
 namespace game = ghast::walker_types;
 
-constexpr Size kDeathBox{340, 280};
+constexpr Size kDeathBox{350, 280};
 constexpr double kGround = -7;
 constexpr int kSprayFrames = 4;
 constexpr int kFirstPuddleFrame = 3;
@@ -22,7 +22,7 @@ constexpr double kLooseHeadScale = 0.8;
 struct Moment {
     /// How far the hips have slid to the right, sunk from standing (0) to lying (1), and bounced above that.
     double slide, sunk, bounce;
-    double lean, arms;
+    double lean, frontArm, backArm;
     double nearLeg, farLeg, fold;
     /// The head: how far it has flown to the right, dropped from its place (0) to the ground (1), and turned.
     double headSlide, headDrop, headTurn;
@@ -30,37 +30,37 @@ struct Moment {
 
 // clang-format off
 constexpr Moment kBackwards[] = {
-    { 20, 0,    2,  14,  70,  14,  -8,  0,   34, -0.12,  12},
-    { 30, 0,   12,  44,  62,  62,  30, 10,   72, -0.42,  60},
-    { 38, 0.6, 10,  74,  30, 104,  72, 10,  104, -0.22, 150},
-    { 42, 1,    0,  92,   0, 138, 112, 20,  128,  0.42, 260},
-    { 44, 1,    4,  86, -40,  96, 124, 24,  146,  1,    350},
-    { 44, 1,    0,  90, -84,  66,  80,  0,  158,  1,    402}};
+    { 22, 0,    2,  14,  58,  74,  14,  -8,   0,  34, -0.16,  12},
+    { 30, 0,   12,  44,  20,  60,  62,  30,  10,  72, -0.42,  60},
+    { 38, 0.6, 10,  74,  30,   0, 104,  72,  10, 108, -0.22, 150},
+    { 42, 1,    0,  92,   0,  30, 138, 112,  20, 136,  0.42, 260},
+    { 44, 1,    4,  86, -16,  10,  96, 124,  24, 156,  1,    350},
+    { 44, 1,    0,  90, -30,  -8,  70,  96,   0, 170,  1,    402}};
 
 constexpr Moment kOnRump[] = {
-    {  4, 0,    0,   6,  46,   8,  -8,  0,    8, -0.08,  10},
-    { 12, 0,    4,  14,  58,  44,  22,  0,   42, -0.4,   55},
-    { 18, 0,  -16,  20,  14,  96,  88,  0,   84, -0.26, 140},
-    { 24, 0.6, -8,  56,  30, 120, 104, 10,  122,  0.36, 250},
-    { 28, 1,    2,  92, -20, 142, 120, 16,  152,  1,    345},
-    { 28, 1,   -2,  86, -74,  78, 100, 10,  168,  1,    380}};
+    {  8, 0,    0,   6,  22,  50,   8,  -8,   0,   8, -0.12,  10},
+    { 12, 0,    4,  14,  14,  62,  44,  22,   0,  42, -0.4,   55},
+    { 18, 0,  -16,  20,  14,  30,  96,  88,   0,  88, -0.26, 140},
+    { 24, 0.6, -8,  56,  30,  20, 120, 104,  10, 130,  0.36, 250},
+    { 28, 1,    2,  92,   4,  10, 142, 120,  16, 166,  1,    345},
+    { 28, 1,   -2,  86, -14, -30,  78, 100,  10, 182,  1,    380}};
 
 constexpr Moment kToKnees[] = {
-    {  2, 0,    0,   8,  30,   8,  -8,   0,   8, -0.1,   10},
-    {  4, 0,   -2,   4,  44,  24,  10,  36,  32, -0.46,  50},
-    {  4, 0,  -13,  -4, -30,  16,  30, 104,  56, -0.4,  120},
-    {  4, 0,  -13, -16, -56,   6,  20, 100,  78,  0.06, 210},
-    {  8, 0,   -9, -52, -40, -20,  -6,  80,  96,  1,    320},
-    { 12, 1,    3, -94, -66, -70, -56,  64, 110,  0.86, 352},
-    { 12, 1,    0, -90, -84, -62, -74,  14, 120,  1,    378}};
+    {  2, 0,    0,   8,  10,  20,   8,  -8,   0,   8, -0.14,  10},
+    {  4, 0,   -2,   4,  20,  44,  24,  10,  36,  32, -0.5,   50},
+    {  4, 0,  -13,  -4,  -4, -20,  16,  30, 104,  60, -0.44, 120},
+    {  4, 0,  -13, -16,   8, -40,   6,  20, 100,  86,  0.06, 210},
+    { 20, 0,   -9, -52,  56,  30, -20,  -6,  80, 110,  1,    320},
+    { 44, 1,    0, -94, 104,  96, -70, -56,  64, 134,  0.86, 352},
+    { 46, 1,   -3, -90,  92,  78, -62, -74,  14, 146,  1,    378}};
 
 constexpr Moment kOnFace[] = {
-    {  0, 0,    0,   6,  36,  12, -12,  0,    8, -0.1,   10},
-    {-14, 0,    2, -26,  70, -12, -44, 24,   26, -0.48,  60},
-    {-30, 0.3,  6, -62,  92, -56, -78, 20,   42, -0.3,  150},
-    {-42, 1,    4, -98, 104,-112,-128, 40,   56,  0.36, 250},
-    {-50, 1,    0, -92,  98, -96, -80, 60,   66,  1,    340},
-    {-52, 1,    0, -90,  86, -68, -80, 10,   74,  1,    372}};
+    {  0, 0,    0,   6,  14,  30,  12, -12,   0,   8, -0.14,  10},
+    {-14, 0,    2, -26,  44,  80, -12, -44,  24,  26, -0.48,  60},
+    {-26, 0.3,  6, -62,  70, 104, -56, -78,  20,  46, -0.3,  150},
+    {-32, 1,    4, -98,  98, 116,-112,-128,  40,  66,  0.36, 250},
+    {-36, 1,    0, -92,  90,  90, -96, -80,  60,  80,  1,    340},
+    {-38, 1,    0, -90,  86,  76, -68, -80,  10,  90,  1,    372}};
 // clang-format on
 
 std::span<const Moment> momentsOf(Fall fall) {
@@ -96,7 +96,7 @@ void drawDeath(Canvas& c, const Figure& figure, int frame, bool elite) {
     const Moment& now = momentsOf(who.fall)[frame];
     const Point hip{who.legs.hip.x + now.slide, lerp(who.legs.hip.y, -who.girth - 4, now.sunk) - now.bounce};
     const bool isWhole = who.headgear == nullptr;
-    const double restingHeight = isWhole ? 44 : 34;
+    const double restingHeight = isWhole ? 46 : 42;
     const Point head{who.headCentre.x + now.headSlide, lerp(who.headCentre.y, -restingHeight, now.headDrop)};
 
     if (frame >= kFirstPuddleFrame) {
@@ -104,12 +104,12 @@ void drawDeath(Canvas& c, const Figure& figure, int frame, bool elite) {
         drawPuddle(c, {lerp(hip.x, neck.x, 0.9), kGround}, std::min(28 + 13.0 * (frame - kFirstPuddleFrame), 54.0), 1);
     }
     c.at(hip - who.legs.hip, [&] {
-        const Figure::Pose pose{sprawled(who.legs, now.nearLeg, now.farLeg, now.fold), now.lean, now.arms,
-                                now.arms + 12};
+        const Figure::Pose pose{sprawled(who.legs, now.nearLeg, now.farLeg, now.fold), now.lean, now.frontArm,
+                                now.backArm};
         figure.draw(c, pose, [&] { drawStump(c, who, frame); });
     });
-    if (frame == 0) drawSplat(c, head + Point{isWhole ? 6 : 0, isWhole ? 22 : 0}, isWhole ? 54 : 66, 3);
-    const double scale = isWhole ? 1 : frame == 0 ? 0.92 : kLooseHeadScale;
+    if (frame == 0) drawSplat(c, head + Point{14, isWhole ? 22 : 0}, 64, 3);
+    const double scale = isWhole ? 1 : frame == 0 ? 0.84 : kLooseHeadScale;
     c.with({.at = head, .rotate = now.headTurn, .scale = scale}, [&] { drawLooseHead(c, figure, elite); });
 }
 

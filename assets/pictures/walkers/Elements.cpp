@@ -7,33 +7,30 @@ constexpr Colour kIce = 0x9fe4fb;
 constexpr Colour kIceInk = 0x1c4f8a;
 constexpr Colour kSoot = 0x2a1620;
 
-/// A round-bottomed tongue whose tip curls to the side by `sway`.
-Path tongue(Point foot, double halfWidth, double height, double sway) {
-    const auto at = [&](double across, double up) { return foot + Point{across * halfWidth, -up * height}; };
-    return blob({at(0, 0),
-                 at(0.95, 0.16),
-                 at(0.75 - 0.25 * sway, 0.46),
-                 at(0.25 - 0.2 * sway, 0.74),
-                 {at(0.6 * sway, 1), kSharp},
-                 at(-0.3 - 0.35 * sway, 0.72),
-                 at(-0.7 - 0.2 * sway, 0.44),
-                 at(-0.95, 0.16)});
-}
-
-/// One colour of a fire. The same seed gives the same tongues, so that smaller layers nest in larger ones.
+/// One colour of a fire: a round belly with curling tongues along its top. The same seed gives the same tongues, so
+/// that a smaller `share` nests inside a larger one.
 Path flameLayer(Rect area, double share, int seed) {
     Random random(seed);
-    const int count = 3 + 2 * static_cast<int>(area.width / 65);
-    Path layer;
-    for (int i = 0; i < count; ++i) {
-        const double across = 2.0 * i / (count - 1) - 1;
-        const double height = area.height * (1 - 0.42 * across * across) * random.range(0.72, 1);
-        const double halfWidth = area.width / count * 0.95;
-        const Point foot = area.at(0.5, 1) + Point{across * (area.width / 2 - halfWidth) * lerp(0.6, 1, share), 0};
-        layer +=
-            tongue(foot, halfWidth * lerp(0.4, 1, share), height * share, random.spread(1)).rotated(across * 5, foot);
+    const int tongues = 3 + 2 * static_cast<int>(area.width / 90);
+    const double pitch = 1.7 / (tongues - 1);
+    const Point foot = area.at(0.5, 1);
+    const auto at = [&](double across, double up) {
+        return foot + Point{across * area.width / 2 * lerp(0.35, 1, share), -up * area.height * share};
+    };
+    const auto crest = [](double across) { return 1 - 0.55 * across * across; };
+
+    std::vector<Knot> rim{at(0, 0), at(-0.66, 0.03), at(-0.98, 0.22)};
+    for (int tongue = 0; tongue < tongues; ++tongue) {
+        const double across = -0.85 + pitch * tongue;
+        const double height = crest(across) * random.range(0.82, 1);
+        const double curl = pitch * random.range(0.2, 0.34) * (random.chance(0.5) ? 1 : -1);
+        rim.emplace_back(at(across - pitch * 0.24 - curl * 0.3, height * 0.83));
+        rim.emplace_back(at(across + curl * 0.7, height), kSharp);
+        rim.emplace_back(at(across + pitch * 0.24 - curl * 0.1, height * 0.83));
+        if (tongue + 1 < tongues) rim.emplace_back(at(across + pitch / 2, crest(across + pitch / 2) * 0.67), 0.6);
     }
-    return layer;
+    rim.insert(rim.end(), {at(0.98, 0.22), at(0.66, 0.03)});
+    return blob(rim);
 }
 
 std::vector<Point> iceCorners(Rect area) {
@@ -51,8 +48,8 @@ void drawIceFacets(Canvas& c, Rect area) {
     facet({{0, 0.17}, {0.2, 0.2}, {0.78, 0.16}, {0.9, 0.05}, {0.5, -0.1}, {0.1, 0}}, kWhite.alpha(0.45));
     facet({{0.78, 0.16}, {0.86, 0.55}, {0.8, 1.05}, {1.1, 1}, {1.1, 0.05}, {0.9, 0.05}}, Colour(0x2d7fd6, 0.42));
     facet({{0, 0.17}, {0.2, 0.2}, {0.11, 0.52}, {0.15, 1.05}, {-0.1, 1}}, kWhite.alpha(0.25));
-    c.brush({area.at(0.2, 0.62), area.at(0.62, 0.24)}, 9, kWhite.alpha(0.4));
-    c.brush({area.at(0.3, 0.64), area.at(0.6, 0.37)}, 3.5, kWhite.alpha(0.5));
+    c.brush({area.at(0.42, 0.72), area.at(0.8, 0.4)}, 9, kWhite.alpha(0.35));
+    c.brush({area.at(0.54, 0.72), area.at(0.8, 0.5)}, 3.5, kWhite.alpha(0.5));
     c.stroke(polyline({area.at(0.83, 0.72), area.at(0.7, 0.76), area.at(0.66, 0.86), area.at(0.55, 0.9)}), 1.6, kWhite);
 }
 
@@ -106,16 +103,13 @@ void drawBolt(Canvas& c, Point from, Point to, int seed) {
 }
 
 void drawBurning(Canvas& c, Rect area, int frame, const Block& figure, const Block& eyes) {
-    constexpr double kFlamesAbove = 50;
+    constexpr double kFlamesAbove = 62;
     const Rect blaze{area.x - 6, area.y - kFlamesAbove, area.width + 12, area.height + kFlamesAbove};
     c.group({.glow = 10, .glowColour = Colour(0xff8a1e, 0.7)}, [&] { drawFlames(c, blaze, 11 + frame); });
     c.group({.tint = kSoot.alpha(0.72), .glow = 4, .glowColour = 0xffe27a}, figure);
     eyes();
-    for (int lick = 0; lick < 3; ++lick) {
-        const double height = area.height * (0.2 + 0.06 * ((lick + frame) % 3));
-        const Point foot = area.at(0.24 + 0.27 * lick, 1);
-        drawFlames(c, {foot.x - 19, foot.y - height, 38, height}, 20 + 3 * frame + lick);
-    }
+    const double lick = std::min(area.height * 0.36, 58.0);
+    drawFlames(c, {area.x + area.width * 0.14, area.bottom() - lick, area.width * 0.72, lick}, 20 + frame);
     drawEmbers(c, {blaze.x, blaze.y, blaze.width, blaze.height * 0.4}, 6, 0xffb02e, frame);
 }
 
@@ -137,7 +131,7 @@ void drawShocked(Canvas& c, Rect area, int frame, const Block& figure, const Blo
 void drawFrozen(Canvas& c, Rect area, const Block& figure) {
     const Path block = polygon(iceCorners(area), 3);
     c.fill(block, vertical(area, kIce.alpha(0.8), Colour(0x4aa8ea, 0.88)));
-    c.group({.tint = Colour(0x58b9f5, 0.42), .grey = 0.35}, figure);
+    c.group({.tint = Colour(0x6fd0ff, 0.3)}, figure);
     c.clip(block, [&] { drawIceFacets(c, area); });
     c.stroke(block, 3.2, kIceInk);
     drawIceSpikes(c, area);

@@ -45,13 +45,14 @@ void drawEye(Canvas& c, const Face& face, Eye eye, double inwards, Colour brows)
     if (face.mood == Mood::kHurt)
         eye = {.centre = eye.centre, .radius = eye.radius + 1.5, .gaze = {0.1, -0.2}, .frown = -20};
     const double r = eye.radius;
-    c.fill(ellipse(eye.centre + Point{0.5, 2.5}, r + 3.5, r + 4.5), face.skin.darker(0.42));
+    const bool isSqueezedShut = face.mood == Mood::kHurt && inwards > 0;
+    if (!isSqueezedShut) c.fill(ellipse(eye.centre + Point{0.5, 2.5}, r + 3, r + 4), face.skin.darker(0.42));
 
     if (face.mood == Mood::kDead) {
         drawCrossedEye(c, eye);
         return;
     }
-    if (face.mood == Mood::kHurt && inwards > 0) {
+    if (isSqueezedShut) {
         const Point corner = eye.centre + Point{r * 0.6, 1};
         c.stroke(polyline({corner + polar(r * 1.3, 205), corner, corner + polar(r * 1.3, 165)}), 3.4);
     } else if (face.elite) {

@@ -38,18 +38,21 @@ void drawSplat(Canvas& c, Point centre, double radius, int seed) {
 }
 
 void drawSpray(Canvas& c, Point from, double direction, double reach, double age, int seed) {
-    constexpr int kJets = 7;
-    constexpr double kFan = 64;
+    constexpr int kJets = 5;
+    constexpr double kFan = 84;
     Random random(seed);
     Path jets;
     for (int jet = 0; jet < kJets; ++jet) {
-        const double angle = direction + kFan * (jet / (kJets - 1.0) - 0.5) + random.spread(3);
-        const double length = reach * (jet % 2 == 1 ? random.range(0.85, 1) : random.range(0.55, 0.75));
-        const double size = reach * random.range(0.045, 0.07) * (1 - 0.45 * age);
-        const Point sag{0, age * age * reach * 0.14};
-        const Point tip = from + polar(length * lerp(0.62, 1, age), angle) + sag;
-        const Point tail = from + polar(length * 0.88 * age, angle) + sag * 0.5;
-        jets += capsule(tail, tip, size * 0.25, size);
+        const double angle = direction + kFan * (jet / (kJets - 1.0) - 0.5) + random.spread(4);
+        const double length = reach * (jet % 2 == 0 ? random.range(0.8, 1) : random.range(0.5, 0.65));
+        const double size = reach * random.range(0.05, 0.072) * (1 - 0.4 * age);
+        const auto along = [&](double share) {
+            return from + polar(length * share, angle) + Point{0, share * share * reach * 0.16};
+        };
+        const double tip = lerp(0.66, 1, age);
+        const double tail = 0.86 * age;
+        jets += limb({{along(tail), 0.4}, {along(lerp(tail, tip, 0.6)), size * 0.5}, {along(tip), size}});
+        if (jet % 2 == 1) jets += circle(along(tip + 0.42), size * 0.6);
     }
     drawBlood(c, jets);
 }

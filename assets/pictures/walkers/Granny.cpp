@@ -123,7 +123,7 @@ Character granny() {
                         .sleeveLength = 1.45},
             .legs = {.hip = {33, -31},
                      .hipWidth = 12,
-                     .stride = 10,
+                     .stride = 12,
                      .thigh = 6,
                      .shin = 3,
                      .trousers = 0xcfe3f7,

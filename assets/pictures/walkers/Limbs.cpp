@@ -8,7 +8,7 @@ namespace art::walkers {
 namespace {
 
 /// Room under a sole for its outline. The far foot stands a little higher, as it is farther away.
-constexpr double kNearSole = 4;
+constexpr double kNearSole = 4.6;
 constexpr double kFarSole = 7;
 constexpr double kFarShade = 0.2;
 
@@ -72,25 +72,28 @@ LegPose reach(Point hip, Point ankle, double bend, double footTurn) {
 Point nearHip(const Legs& legs) { return legs.hip + Point{legs.hipWidth / 2, 0}; }
 Point farHip(const Legs& legs) { return legs.hip - Point{legs.hipWidth / 2, 0}; }
 
-/// Toes point left, so the ankles stand a little behind the hips to keep the shoes inside the box.
-Point footing(Point hip, double forwards, double sole) { return {hip.x + 3 - forwards, -sole - kAnkleHeight}; }
+/// The feet tread nearer the middle than the hips are. Toes point left, so the ankles stand a little behind, which
+/// keeps the shoes inside the box.
+Point footing(const Legs& legs, Point hip, double forwards, double sole) {
+    return {lerp(legs.hip.x, hip.x, 0.4) + 3 - forwards, -sole - kAnkleHeight};
+}
 
 }  // namespace
 
 Stance shamble(const Legs& legs, int step) {
-    const Point phase = polar(1, 360.0 * step / ghast::walker_types::kWalkFrames);
+    const Point phase = polar(1, 180 + 360.0 * step / ghast::walker_types::kWalkFrames);
     const double lift = std::max(-phase.y, 0.0);
     const double drag = std::max(phase.y, 0.0);
     const double swing = legs.stride * phase.x;
-    return {
-        reach(nearHip(legs), footing(nearHip(legs), swing, kNearSole + 8 * lift), 2 + 6 * lift, 16 * lift * phase.x),
-        reach(farHip(legs), footing(farHip(legs), -swing, kFarSole + 6 * drag), 2 + 2 * drag, -32 * drag)};
+    return {reach(nearHip(legs), footing(legs, nearHip(legs), swing, kNearSole + 8 * lift), 2 + 6 * lift,
+                  16 * lift * phase.x),
+            reach(farHip(legs), footing(legs, farHip(legs), -swing, kFarSole + 6 * drag), 2 + 2 * drag, -32 * drag)};
 }
 
 Stance braced(const Legs& legs) {
     const double spread = legs.stride * 0.8;
-    return {reach(nearHip(legs), footing(nearHip(legs), -spread, kNearSole), 2, 0),
-            reach(farHip(legs), footing(farHip(legs), spread, kFarSole), 4, 0)};
+    return {reach(nearHip(legs), footing(legs, nearHip(legs), -spread, kNearSole), 2, 0),
+            reach(farHip(legs), footing(legs, farHip(legs), spread, kFarSole), 4, 0)};
 }
 
 Stance sprawled(const Legs& legs, double nearAngle, double farAngle, double fold) {

@@ -126,7 +126,7 @@ Character punk() {
                         .trimming = drawSpikedCuff},
             .legs = {.hip = {38, -41},
                      .hipWidth = 12,
-                     .stride = 13,
+                     .stride = 17,
                      .thigh = 7,
                      .shin = 4,
                      .trousers = 0xd6333f,

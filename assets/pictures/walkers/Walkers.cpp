@@ -53,7 +53,7 @@ void addHeads(Catalogue& catalogue, int type, bool elite) {
     addOverlay(catalogue, atlasOf(type), numbered("w_ice0", type, ending), type, rig.ice,
                [=](Canvas& c, const Figure& f) {
                    const Rect extent = f.who.extent;
-                   const double horns = elite ? 14 : 0;
+                   const double horns = elite ? 24 : 0;
                    drawFrozen(c, {extent.x - 4, extent.y - 8 - horns, extent.width + 12, extent.height + 8 + horns},
                               [&] { f.draw(c, {.stance = braced(f.who.legs)}, f.face(Mood::kHurt, elite)); });
                });
@@ -62,7 +62,8 @@ void addHeads(Catalogue& catalogue, int type, bool elite) {
 Figure::Pose thrashing(const Figure& figure, int frame) {
     constexpr double kLean[kElementFrames] = {5, -3, 1};
     constexpr double kArm[kElementFrames] = {26, -14, 8};
-    return {shamble(figure.who.legs, 2 * frame + 1), kLean[frame], kArm[frame], 22 - kArm[frame]};
+    return {frame == 1 ? shamble(figure.who.legs, 6) : braced(figure.who.legs), kLean[frame], kArm[frame],
+            22 - kArm[frame]};
 }
 
 void drawStaringEyes(Canvas& c, int frame) {
