@@ -1,11 +1,15 @@
 #include "entry/Game.h"
 
 #include "core/GameApplication.h"
+#include "hub/ExchangeMenu.h"
+#include "hub/MissionMenu.h"
 
 namespace ghast {
 
 std::unique_ptr<engine::Application> createGame() {
     SceneTable scenes;
+    scenes[kHubScene] = MissionMenu::scene;
+    scenes[kBankScene] = ExchangeMenu::scene;
     return std::make_unique<GameApplication>(std::move(scenes));
 }
 

@@ -19,6 +19,8 @@ public:
     bool isEnabled() const { return isEnabled_; }
     void setEnabled(bool enabled) { isEnabled_ = enabled; }
 
+    Sprite& pressedPicture() const { return *pressed_; }
+
 private:
     friend class Menu;
 
