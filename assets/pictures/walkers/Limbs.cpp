@@ -8,7 +8,7 @@ namespace art::walkers {
 namespace {
 
 /// Room under a sole for its outline. The far foot stands a little higher, as it is farther away.
-constexpr double kNearSole = 4.6;
+constexpr double kNearSole = 5;
 constexpr double kFarSole = 7;
 constexpr double kFarShade = 0.2;
 

@@ -141,7 +141,8 @@ void Walker1::updateMove(float) {
         }
     }
     walk();
-    wrapAround();
+    // A burnt walker leaves the screen a tick before its death ends. Rolled anew then, it would die a second time.
+    if (dieStep < 0) wrapAround();
 }
 
 void Walker1::faceHero() {
