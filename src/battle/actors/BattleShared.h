@@ -17,12 +17,6 @@ struct WorldScroll {
     static inline float speedX = 0;
 };
 
-/// The base of Drop, which sets it as Drop::isTryBattle.
-struct GunTrialOffer {
-    /// This battle offers a gun trial, so walkers leave drops far more often.
-    static inline bool isTryBattle = false;
-};
-
 struct DodgeCooldown {
     /// Seconds since the last dodge, or -1 while the hero may dodge.
     static inline float cdTime = -1;

@@ -1,4 +1,5 @@
 #include "battle/actors/Blood.h"
+#include "battle/actors/Drop.h"
 #include "battle/actors/EnemyRules.h"
 #include "battle/actors/Walker1.h"
 #include "core/MusicManager.h"
@@ -30,7 +31,7 @@ constexpr float kRightmostDrop = 860;
 constexpr float kScrollsFromDistance = 40;
 
 bool rollDrop() {
-    if (GunTrialOffer::isTryBattle && coinToss()) return true;
+    if (Drop::isTryBattle && coinToss()) return true;
     return randomRoll(123430896, 99) > 95 - FightControl::currentLevel() / 5;
 }
 
