@@ -76,7 +76,7 @@ void drawSausages(Canvas& c) {
 
 void drawTrunk(Canvas& c) {
     const Path belly = blob({{26, -100}, {56, -114}, {86, -100}, {97, -66}, {88, -36}, {52, -27}, {16, -35}, {4, -64}});
-    c.cel(belly, kShirt, {.ink = 3.4}, [&] {
+    c.cel(belly, kShirt, {.ink = 3.4, .shadeColour = kShirt.mix(0x3a1450, 0.3)}, [&] {
         c.fill(ellipse({84, -34}, 26, 15, -25), kSkin);
         c.stroke(ellipse({84, -34}, 26, 15, -25), 2);
         c.stroke(Path("M58-55q22 2 42-6"), 8, kInk);

@@ -26,11 +26,12 @@ void drawHair(Canvas& c) {
     c.cel(parting, kHair, {.ink = 2.6},
           [&] { c.stroke(Path("M4-46q-16-4-30 6M2-41q-10-1-18 4"), 1.4, kHair.darker(0.5)); });
     c.cel(blob({{28, -25, kSharp},
-                {40, -28, kSharp},
-                {45, -17, kSharp},
+                {37, -29},
+                {46, -18, kSharp},
                 {41, -15, kSharp},
                 {42, -4, kSharp},
-                {29, -3, kSharp}}),
+                {32, -1, kSharp},
+                {31, -14}}),
           kHair, {.ink = 2.4});
     c.stroke(Path("M-4-56q-1-9 7-11M-8-56q-4-6-1-10"), 2.2);
 }
@@ -39,6 +40,7 @@ void drawOpenSkull(Canvas& c, const Face& face) {
     drawBrain(c, {20, -42}, 20);
     const Path rim = polyline({{3, -40}, {9, -32}, {15, -36}, {21, -27}, {28, -31}, {37, -23}});
     c.stroke(rim.moved({-1, 3.5}), 6, face.skin);
+    c.stroke(rim.moved({-2, 7}), 6, face.skin);
     c.stroke(rim, 2.6);
 }
 

@@ -71,12 +71,14 @@ void drawPuddle(Canvas& c, Point centre, double halfWidth, int seed) {
 
 void drawStain(Canvas& c, Point centre, double radius, int seed) {
     Random random(seed);
-    Path stain = ellipse(centre, radius, radius * 0.7, random.spread(25));
-    for (const double across : {-0.55, 0.05, 0.6}) {
-        const Point top = centre + Point{across * radius, 0};
-        stain += capsule(top, top + Point{0, radius * random.range(0.7, 1.7)}, radius * 0.26, radius * 0.18);
+    Path stain = circle(centre, radius * 0.62);
+    for (int lobe = 0; lobe < 5; ++lobe) {
+        const Point tip = centre + polar(radius * random.range(0.6, 1.05), 72 * lobe + 20 * seed);
+        stain += capsule(centre, tip, radius * 0.42, radius * random.range(0.14, 0.34));
+        if (lobe % 2 == 0) stain += circle(lerp(centre, tip, 1.6).rotated(22, centre), radius * 0.13);
     }
-    stain += circle(centre + polar(radius * 1.45, random.range(-150, -30)), radius * 0.2);
+    const Point run = centre + Point{radius * 0.2, 0};
+    stain += capsule(run, run + Point{0, radius * 1.6}, radius * 0.14, radius * 0.2);
     c.fill(stain, kBlood.darker(0.08));
 }
 

@@ -1,3 +1,4 @@
+#include "battle/actors/BattlePhase.h"
 #include "battle/actors/Blood.h"
 #include "battle/actors/Drop.h"
 #include "battle/actors/EnemyRules.h"
@@ -28,7 +29,6 @@ constexpr float kRespawnSpread = 1000;
 // Where the screen does not scroll, a drop outside these could never be picked up.
 constexpr float kLeftmostDrop = 80;
 constexpr float kRightmostDrop = 860;
-constexpr float kScrollsFromDistance = 40;
 
 bool rollDrop() {
     if (Drop::isTryBattle && coinToss()) return true;
@@ -36,9 +36,8 @@ bool rollDrop() {
 }
 
 bool canHeroReach(float x) {
-    const bool isFixedScreen = FightControl::fightMode == kBattleMode || FightControl::fightMode == kBossMode;
-    if (x < kLeftmostDrop) return !isFixedScreen && FightControl::missionDistance >= kScrollsFromDistance;
-    return x <= kRightmostDrop || !isFixedScreen;
+    if (x < kLeftmostDrop) return !isFixedScreenPhase();
+    return x <= kRightmostDrop || (FightControl::fightMode != kBattleMode && FightControl::fightMode != kBossMode);
 }
 
 }  // namespace
