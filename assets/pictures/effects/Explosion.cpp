@@ -5,9 +5,9 @@
 namespace art {
 namespace {
 
-constexpr Size kFrame{220, 230};
+constexpr Size kFrame{220, 250};
 // The game stands the frame a little below the ground line.
-constexpr Point kGroundZero{110, 208};
+constexpr Point kGroundZero{110, 228};
 
 /// A cloud's colours, from its rim to its core.
 struct Heat {
@@ -20,7 +20,7 @@ struct Heat {
 constexpr Heat kWhiteHot{0xc4301a, 0xff8f1f, 0xffdb3d, 0xfffde8};
 constexpr Heat kBurning{0x7a1a1c, 0xee4a1e, 0xff9d24, 0xffee7a};
 constexpr Heat kCooling{0x2a1826, 0x5c3440, 0xe0491f, 0xffb02e};
-constexpr Heat kSmouldering{0x241a2c, 0x4f4258, 0x6c5a6c, 0xd8632c};
+constexpr Heat kSmouldering{0x241a2c, 0x4f4258, 0x6c5060, 0x9c5448};
 constexpr Heat kSmoke{0x352c44, 0x645a74, 0x7f768e, 0x968ea4};
 
 struct Phase {
@@ -41,8 +41,8 @@ constexpr Phase kPhases[] = {
     {.rise = 58, .reach = 42, .puff = 27, .stalk = 26, .skirt = 58, .flash = 106, .opacity = 1, .heat = kWhiteHot},
     {.rise = 100, .reach = 54, .puff = 33, .stalk = 25, .skirt = 76, .flash = 0, .opacity = 1, .heat = kBurning},
     {.rise = 126, .reach = 60, .puff = 31, .stalk = 17, .skirt = 84, .flash = 0, .opacity = 1, .heat = kCooling},
-    {.rise = 144, .reach = 66, .puff = 23, .stalk = 9, .skirt = 90, .flash = 0, .opacity = 0.9, .heat = kSmouldering},
-    {.rise = 160, .reach = 74, .puff = 13, .stalk = 0, .skirt = 94, .flash = 0, .opacity = 0.55, .heat = kSmoke},
+    {.rise = 144, .reach = 64, .puff = 27, .stalk = 0, .skirt = 90, .flash = 0, .opacity = 0.9, .heat = kSmouldering},
+    {.rise = 160, .reach = 70, .puff = 22, .stalk = 0, .skirt = 92, .flash = 0, .opacity = 0.4, .heat = kSmoke},
 };
 
 /// Overlapping balls, each lit from the fire at `heart`, under one outline.
@@ -80,8 +80,8 @@ void drawStalkAndSkirt(Canvas& canvas, const Phase& phase, Random& random) {
     for (double height = 14; phase.stalk > 0 && height < phase.rise - 20; height += 17) {
         puffs.push_back({random.spread(7), -height, phase.stalk * random.range(0.75, 1)});
     }
-    for (const double across : {-1.0, 1.0, -0.72, 0.72, -0.4, 0.4}) {
-        const double radius = phase.puff * (0.72 - 0.36 * std::abs(across));
+    for (const double across : {-1.0, 1.0, -0.86, 0.86, -0.7, 0.7, -0.52, 0.52, -0.3, 0.3}) {
+        const double radius = phase.puff * (0.72 - 0.4 * std::abs(across)) * random.range(0.8, 1.15);
         puffs.emplace_back(across * phase.skirt, 4 - radius * 0.6, radius);
     }
     drawPuffs(canvas, puffs, {0, -12}, phase.heat);
@@ -109,7 +109,7 @@ void drawSparks(Canvas& canvas, int frame) {
     for (int i = 0; i < 16; ++i) {
         const Point throwOut = polar(random.range(0.7, 1), 195 + i * 10);
         const auto place = [&](double time) {
-            const double flown = 1 - std::exp(-0.6 * time);
+            const double flown = 1 - std::exp(-0.9 * time);
             return Point{throwOut.x * 108 * flown, throwOut.y * 230 * flown + 2.2 * time * time};
         };
         const Path spark = capsule(place(frame + 0.7), place(frame + 1), 0.6, 3.4 - 0.4 * frame);
@@ -124,11 +124,11 @@ void drawExplosion(Canvas& canvas, int frame) {
         canvas.with({.stretch = {1, 0.2}}, [&] { canvas.glow({}, 108, Colour(0xffa030, 0.9 - 0.17 * frame)); });
         canvas.glow({0, -100}, 108, Colour(0xff9a30, std::max(0.0, 0.75 - 0.2 * frame)));
         if (phase.flash > 0) drawFlash(canvas, phase.flash, random);
-        canvas.group({.opacity = phase.opacity}, [&] {
+        if (frame + 1 < std::ssize(kPhases)) drawSparks(canvas, frame);
+        canvas.group({.opacity = phase.opacity, .blur = 6 * (1 - phase.opacity)}, [&] {
             drawStalkAndSkirt(canvas, phase, random);
             drawFireball(canvas, phase);
         });
-        drawSparks(canvas, frame);
     });
 }
 

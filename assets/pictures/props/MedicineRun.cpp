@@ -49,7 +49,6 @@ void drawCab(Canvas& canvas) {
 void drawCarBody(Canvas& canvas) {
     canvas.fill(ellipse({0, 91}, 96, 8), kInk.alpha(0.35));
     drawRoofLoad(canvas);
-    canvas.cel(capsule({84, 68}, {100, 66}, 4, 4.5), kChrome.darker(), kTrim);
     const Path shell =
         "M-44-62Q20-68 74-62Q92-60 93-38L94 54Q94 68 82 68H-84Q-97 68-96 52L-95 20Q-93 2-78-3L-61-48"
         "Q-56-61-44-62Z";
