@@ -28,9 +28,9 @@ std::unique_ptr<AchieveMenu> AchieveMenu::create() {
 
 AchieveMenu::AchieveMenu() {
     setContentSize({854, 480});
+    addSprite(*this, "achievementtitle.png", scpInScene(240, 290));
     MenuItem* back = addButton(*addMenu(*this), "achieveback.png", scpInScene(420, 20), [this] { backCallBack(); });
     back->pressedPicture().setScale(kPressedScale);
-    addSprite(*this, "achievementtitle.png", scpInScene(240, 290));
 
     list = addChild(MyList::create(), kListZ);
     list->setPosition(scpInScene(25, 25));

@@ -94,8 +94,15 @@ TEST_F(Hub, ADialogClosedWhileItOpensGoesAway) {
     launchPastTutorial();
     tap(offers()[0].spot());
     step(2);
-    press(centerOf(*showingSprites("missionback.png").at(0)));
-    touch(engine::TouchPhase::ended, {308, 161});
+    const Node& dialog = *showingSprites("missiontitle.png").at(0)->parent();
+    const auto backButton = [&] { return dialog.toScreen({308, 161}); };
+    press(backButton());
+    release(backButton());
+
+    const float scale = dialog.scaleX();
+    ASSERT_LT(scale, 0.9F);
+    step();
+    EXPECT_NEAR(dialog.scaleX(), scale + (1.35 - scale) / 5, 0.001) << "Only the closing goes on";
     stepSeconds(1);
 
     EXPECT_FALSE(isShowing("missiontitle.png"));

@@ -158,12 +158,15 @@ void drawBanner(Canvas& c) {
     c.text("ACHIEVEMENT UNLOCKED", {c.bounds().centre().x - 310 + kWordsLeft + 3, middle - 16}, style);
 }
 
-void drawHeadline(Canvas& c) {
-    ribbon(c, c.bounds().inset(70, 6), "ACHIEVEMENTS");
-    for (const double side : {-1, 1}) {
-        c.with({.at = c.bounds().centre() + Point{side * 262, 2}, .rotate = side * 10, .scale = 0.85},
-               [&] { hub::drawTrophy(c); });
-    }
+/// The title's frame also carries the board, whose face is just the band to which the list is clipped.
+void drawBoard(Canvas& c) {
+    c.at(c.bounds().centre(), [&] {
+        panel(c, {-414, 62, 828, 466}, {.face = kWell, .rivets = false});
+        ribbon(c, {-245, -36, 490, 98}, "ACHIEVEMENTS");
+        for (const double side : {-1, 1}) {
+            c.with({.at = {side * 300, 21}, .scale = 0.92}, [&] { hub::drawTrophy(c); });
+        }
+    });
 }
 
 void addAchievements(Catalogue& catalogue) {
@@ -176,7 +179,7 @@ void addAchievements(Catalogue& catalogue) {
     catalogue.frame(kAtlas, "achievetrue.png", {88, 120}, [](Canvas& c) { drawMark(c, true); });
     catalogue.frame(kAtlas, "achievefalse.png", {88, 120}, [](Canvas& c) { drawMark(c, false); });
     catalogue.frame(kAtlas, "achievebar.png", {680, 158}, drawBanner);
-    catalogue.frame(kAtlas, "achievementtitle.png", {630, 108}, drawHeadline);
+    catalogue.frame(kAtlas, "achievementtitle.png", {832, 1060}, drawBoard);
     catalogue.frame(kAtlas, "achieveback.png", {124, 52},
                     [](Canvas& c) { textButton(c, c.bounds(), "BACK", kOrange, Press::kUp); });
 }

@@ -45,9 +45,9 @@ struct Bridge {
 constexpr Bridge kBridges[] = {{{58, 316}, -10}, {{246, 476}, 104}, {{578, 588}, 76}};
 
 Path river() {
-    return curve({{96, 102},
-                  {66, 126},
-                  {44, 176},
+    return curve({{62, 97},
+                  {76, 122},
+                  {46, 176},
                   {52, 250},
                   {58, 320},
                   {74, 410},
@@ -164,7 +164,7 @@ void drawRiver(Canvas& c) {
     const auto water = [&](double extra) {
         std::vector<Joint> joints;
         for (const Point at : course) {
-            const double nearness = std::clamp((at.y - 100) / 260, 0.12, 1.0);
+            const double nearness = std::clamp((at.y - 94) / 220, 0.01, 1.0);
             joints.push_back({at, nearness * (kRiverWidth / 2 + extra)});
         }
         return limb(joints);

@@ -20,11 +20,21 @@ void drawWalker(Canvas& c, int type, Point foot, double scale, bool facesRight =
     c.with({.at = foot, .scale = scale, .flipX = facesRight}, [&] { walkers::drawFigure(c, type, false, type); });
 }
 
+/// A gun sight fine enough to show the face behind it.
+void drawSight(Canvas& c, Point centre, double radius, double width) {
+    Path sight = circle(centre, radius);
+    for (const int heading : {0, 90, 180, 270}) {
+        sight += line(centre + polar(radius * 0.7, heading), centre + polar(radius * 1.16, heading));
+    }
+    c.stroke(sight, width + 4);
+    c.stroke(sight, width, kGold);
+}
+
 // The emblems, within 50 of the origin.
 
 void drawHuntEmblem(Canvas& c) {
-    c.with({.at = {2, 6}, .scale = 0.86}, [&] { walkers::drawHead(c, walkers::kClerk); });
-    crosshair(c, {24, -18}, 30, kRed);
+    c.with({.at = {2, 6}, .scale = 0.8}, [&] { walkers::drawHead(c, walkers::kClerk); });
+    drawSight(c, {0, 6}, 48, 5);
 }
 void drawSurviveEmblem(Canvas& c) { stopwatch(c, {}, 50); }
 void drawBossEmblem(Canvas& c) { skull(c, {}, 48); }
@@ -41,14 +51,14 @@ void drawBattleScene(Canvas& c) {
 }
 
 void drawRunScene(Canvas& c) {
-    c.with({.at = {44, -66}, .scale = 1.2}, [&] { hub::drawFinishFlag(c); });
+    c.with({.at = {36, -100}, .scale = 1.05}, [&] { hub::drawFinishFlag(c); });
     drawWalker(c, walkers::kBuilder, {-38, 0}, 0.6);
 }
 
 void drawHuntScene(Canvas& c) {
     drawWalker(c, walkers::kGranny, {62, -12}, 0.55);
     drawWalker(c, walkers::kClerk, {-4, 6}, 0.84);
-    crosshair(c, {-10, -112}, 52, kRed);
+    drawSight(c, {-8, -108}, 48, 3.5);
 }
 
 void drawSurviveScene(Canvas& c) {
@@ -90,7 +100,7 @@ constexpr Mode kModes[] = {
      "Stand your ground for",
      "",
      "",
-     "They come from both sides, and there is nowhere to run!"},
+     "They come from both sides,\nand there is nowhere to run!"},
     {"b_taskdistance.png",
      "RUN",
      kGreen,
@@ -100,7 +110,7 @@ constexpr Mode kModes[] = {
      "Break through the horde!",
      "Run",
      "",
-     "Keep heading right until you reach the finish."},
+     "Keep heading right\nuntil you reach the finish."},
     {"e_taskkill.png",
      "HUNT",
      kRed,
@@ -110,7 +120,7 @@ constexpr Mode kModes[] = {
      "Clean up the streets!",
      "Slay",
      "",
-     "Any weapon will do, and there is no time limit."},
+     "Any weapon will do,\nand there is no time limit."},
     {"e_tasktime.png",
      "SURVIVE",
      kBlue,
@@ -120,7 +130,7 @@ constexpr Mode kModes[] = {
      "Outlast the clock!",
      "Survive",
      "",
-     "Run or fight as you please, but stay alive."},
+     "Run or fight as you please,\nbut stay alive."},
     {"e_taskboss.png",
      "BOSS",
      kPurple,
@@ -130,7 +140,7 @@ constexpr Mode kModes[] = {
      "A monster is on the loose.",
      "",
      "*Take it down!*",
-     "Dodge its blows, and bring plenty of bullets."},
+     "Dodge its blows,\nand bring plenty of bullets."},
     {"e_taskrob.png",
      "RAID",
      0x22c4b0,
@@ -139,8 +149,8 @@ constexpr Mode kModes[] = {
      {261, 75},
      "",
      "Steal",
-     "bags of medicine",
-     "Carry them back to the car, one at a time."},
+     "of the medicine bags",
+     "Carry them back to the car,\none at a time."},
 };
 
 /// The spotlight in which a pin, the slot machine or the free coins stand.
@@ -149,6 +159,7 @@ void drawSpotlight(Canvas& c) {
     const Colour light = 0xffe98a;
     c.fill(polygon({{14, kFoot.y}, {4, 10}, {96, 10}, {86, kFoot.y}}),
            linear(kFoot, {50, 10}, light.alpha(0.6), light.alpha(0)));
+    c.glow({50, 50}, 50, light);
     c.with({.at = kFoot, .stretch = {1, 0.38}}, [&] { c.glow({}, 50, light); });
     c.stroke(ellipse(kFoot, 36, 13), 7, kInk.alpha(0.75));
     c.stroke(ellipse(kFoot, 36, 13), 3.5, light);

@@ -49,13 +49,12 @@ void drawBulbs(Canvas& c, Point from, Point to, int count) {
 
 void drawBrass(Canvas& c, const Path& shape, double ink = 3) {
     const Rect area = shape.bounds();
-    c.flat(shape,
-           linear(area.at(0, 0), area.at(0.1, 1), {{0, 0xfff2a8}, {0.3, kBrass}, {0.55, 0xffdf70}, {1, 0xb8661a}}),
+    c.flat(shape, linear(area.at(0, 0), area.at(0, 1), {{0, 0xfff2a8}, {0.3, kBrass}, {0.55, 0xffdf70}, {1, 0xb8661a}}),
            ink);
 }
 
 void drawBody(Canvas& c) {
-    const Rect body{124, 66, 720, 510};
+    const Rect body{124, 66, 720, 540};
     drawBrass(c, box(body, 54), 4);
     const Rect shell = body.inset(8);
     c.flat(
@@ -120,12 +119,12 @@ void drawTray(Canvas& c) {
     drawBrass(c, polygon({{306, 586}, {662, 586}, {644, 620}, {324, 620}}, 9));
     c.text("EVERY SPIN PAYS!", {kAxis, 603}, print(23));
     for (const int x : {186, 682}) {
-        for (const int y : {542, 553}) well(c, {x, y, 100, 8}, 4);
+        for (const int y : {546, 560, 574}) well(c, {x, y, 100, 8}, 4);
     }
 }
 
 void drawCabinet(Canvas& c) {
-    c.paint(kInk.alpha(0.8));
+    c.paint(kInk.alpha(0.86));
     rays(c, {kAxis, 320}, 640, kPink.alpha(0.5), 22);
     drawBody(c);
     drawMarquee(c);
@@ -167,7 +166,7 @@ void drawPrize(Canvas& c, int amount) {
     } else {
         coinHeap(c, {20, 3, 100, 56}, rows + 1);
     }
-    c.text(hub::withCommas(std::abs(amount)), {70, 59}, label(31).coloured(shine.lighter(0.8), shine));
+    c.text(hub::withCommas(std::abs(amount)), {70, 59}, label(31));
 }
 
 void drawBetButton(Canvas& c, int reel, Press press) {
