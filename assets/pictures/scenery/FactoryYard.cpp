@@ -55,8 +55,18 @@ void drawFarChimneys(Canvas& canvas, const Plant& plant, Point foot, const Paint
     }
 }
 
+void drawCoolingTower(Canvas& canvas, const Transform& stand, const Paint& paint) {
+    const Path shell = Path("M-58 0Q-26-76-36-132Q0-140 36-132Q26-76 58 0Z").transformed(stand);
+    canvas.fill(shell, paint);
+    canvas.clip(shell, [&] {
+        canvas.fill(shell, linear(stand({-44, 0}), stand({10, 0}), kSmog.alpha(0.3), kSmog.alpha(0)));
+        for (const double y : {-120, -104}) {
+            canvas.stroke(wireShape({-40, y}, {40, y}, -4).transformed(stand), 6 * stand.scale, kSmog.alpha(0.16));
+        }
+    });
+}
+
 void drawFarPlant(Canvas& canvas, const Plant& plant) {
-    const Path coolingTower = "M-58 0Q-26-76-36-132H36Q26-76 58 0Z";
     const Path gasHolder = "M-52 0V-64Q0-84 52-64V0Z";
     const Path sheds = "M-80 0V-70L-40-48V-70L0-48V-70L40-48V-92H70V0Z";
     const Path crane = latticeShape({}, {0, -150}, 16, 12, 10) + latticeShape({-34, -146}, {104, -166}, 12, 5, 12) +
@@ -68,7 +78,7 @@ void drawFarPlant(Canvas& canvas, const Plant& plant) {
     for (double x = 40; x < kPanorama; x += random.range(90, 150) * plant.scale) {
         const Transform stand{.at = {x, plant.foot}, .scale = plant.scale * random.range(0.85, 1.1)};
         switch (kind++ % 5) {
-            case 0: canvas.fill(coolingTower.transformed(stand), paint); break;
+            case 0: drawCoolingTower(canvas, stand, paint); break;
             case 1: canvas.stroke(crane.transformed(stand), 1.8 * plant.scale, paint); break;
             case 2:
                 canvas.fill(gasHolder.transformed(stand), paint);

@@ -180,7 +180,7 @@ void drawGraves(Canvas& canvas) {
     constexpr void (*kStones[])(Canvas&) = {drawHeadstone, drawStoneCross, drawSkullStone, drawObelisk, drawSkullStone};
     Random random(7);
     int count = 0;
-    for (const double x : {70, 174, 322, 470, 548, 664, 1000, 1100, 1420, 1490, 1694, 1806, 1868, 1990}) {
+    for (const double x : {70, 174, 322, 506, 590, 664, 1000, 1100, 1420, 1490, 1694, 1806, 1868, 1990}) {
         const Transform stand{
             .at = {x, random.range(472, 486)}, .rotate = random.spread(10), .scale = random.range(0.8, 1)};
         canvas.with(stand, [&] { kStones[count++ % std::size(kStones)](canvas); });
@@ -231,7 +231,7 @@ Place graveyard() {
                                {[](Canvas& c) { drawDeadTree(c, 8, 310); }, {{1900, 456}}}});
     const Drawing monuments =
         row({{drawCrypt, {kCrypt}}, {drawChapel, {{1560, 462}, -1}}, {drawReaper, {.at = {250, 464}, .scale = 0.95}}});
-    std::vector<Stand> trappings{{drawOpenGrave, {{560, 490}}}, {drawOpenGrave, {{1880, 492}}},
+    std::vector<Stand> trappings{{drawOpenGrave, {{572, 492}}}, {drawOpenGrave, {{1880, 492}}},
                                  {drawCandles, {{214, 484}}},   {drawCandles, {{716, 480}}},
                                  {drawCandles, {{1462, 492}}},  {drawPumpkin, {{960, 494}}},
                                  {drawPumpkin, {{1372, 484}}}};

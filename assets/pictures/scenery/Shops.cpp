@@ -16,7 +16,7 @@ enum class Sash { kDark, kLit, kHaunted, kBoarded, kBroken };
 void drawLurker(Canvas& canvas, Point chest) {
     canvas.at(chest, [&] {
         canvas.fill(ellipse({2, -12}, 8.5, 10, 20) + ellipse({-2, 13}, 10, 16, 12), kFigure);
-        canvas.stroke("M0 4L19 3L23 8M0 10L15 12L18 17M-2-20L-5-25M2-21L2-26", 3, kFigure);
+        canvas.stroke("M0 4L19 3L23 8M0 10L15 12L18 17", 3, kFigure);
         canvas.fill(circle({2, -14}, 2.2) + circle({7.5, -12}, 1.6) + ellipse({3, -6.5}, 2.6, 1.5, 20), kChalk);
     });
 }
