@@ -5,9 +5,9 @@
 namespace art {
 namespace {
 
-constexpr Size kFrame{220, 250};
+constexpr Size kFrame{220, 264};
 // The game stands the frame a little below the ground line.
-constexpr Point kGroundZero{110, 228};
+constexpr Point kGroundZero{110, 242};
 
 /// A cloud's colours, from its rim to its core.
 struct Heat {
