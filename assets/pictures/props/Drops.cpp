@@ -26,6 +26,19 @@ constexpr AmmoDrop kAmmoDrops[] = {
     {"bulletice", Ammo::kIce},         {"bulletlaser", Ammo::kCannon},    {"bulletfire", Ammo::kFlame},
 };
 
+struct Trial {
+    const char* frame;
+    const char* name;
+    Ammo kind;
+    Colour colour;
+};
+
+constexpr Trial kTrials[] = {
+    {"gun_try_ak47.png", "AK47", Ammo::kRifle, 0x6f9a3c},
+    {"gun_try_icegun.png", "ICE GUN", Ammo::kIce, 0x2f86ee},
+    {"gun_try_laser.png", "LASER", Ammo::kLaser, 0x9a3cd8},
+};
+
 Drawing centred(Drawing draw) {
     return [draw](Canvas& canvas) { canvas.at(canvas.bounds().centre(), [&] { draw(canvas); }); };
 }
@@ -71,6 +84,14 @@ void drawHealLabel(Canvas& canvas) {
     canvas.text("+25%", {46, 22}, kAmount.coloured(0xeaffd6, 0x62e043).aligned(Align::kLeft));
 }
 
+/// A gun on loan, in its case.
+void drawTrial(Canvas& canvas, const Trial& trial) {
+    canvas.cel(box({-20, -34, 40, 20}, 7) - box({-12, -28, 24, 9}, 3), kGold);
+    canvas.cel(box({-76, -18, 152, 56}, 10), trial.colour);
+    canvas.with({.at = {-50, 10}, .scale = 0.56}, [&] { drawAmmunition(canvas, trial.kind); });
+    canvas.textIn(trial.name, {-26, -10, 98, 40}, kAmount.sized(24));
+}
+
 void addDrops(Catalogue& catalogue) {
     catalogue.frame(kButtonAtlas, "hpbag.png", kItem, centred(drawBloodBag));
     catalogue.frame(kButtonAtlas, "dropbomb.png", kItem, centred(drawBomb));
@@ -86,6 +107,10 @@ void addDrops(Catalogue& catalogue) {
         catalogue.frame(kAtlas, std::string(stem) + "plus.png", {88, 48}, [item](Canvas& canvas) {
             canvas.with({.at = {26, 24}, .scale = 0.56}, [&] { item(canvas); });
         });
+    }
+    for (const Trial& trial : kTrials) {
+        catalogue.frame(kAtlas, trial.frame, {164, kSupplySize},
+                        centred([trial](Canvas& canvas) { drawTrial(canvas, trial); }));
     }
     for (int amount = 10; amount <= 60; amount += 10) {
         catalogue.frame(kAtlas, numbered("plus", amount), {68, 40}, [amount](Canvas& canvas) {
