@@ -1,5 +1,6 @@
 // The picture that shows while the game loads: the heroes' last stand.
 
+#include "bosses/Portraits.h"
 #include "builder/Catalogue.h"
 #include "cover/Logo.h"
 #include "scenery/Fixtures.h"
@@ -36,7 +37,7 @@ void drawBackdrop(Canvas& canvas) {
     for (const Rect bank : {Rect{-60, 236, 380, 54}, {760, 40, 300, 48}, {240, 300, 300, 36}}) {
         scenery::drawCloud(canvas, bank, 0x64348c, 0xff9c9c);
     }
-    scenery::drawBats(canvas, {850, 130}, 4, kDusk);
+    scenery::drawBats(canvas, {880, 120}, 3, kDusk);
     canvas.at({0, 70}, [&] {
         scenery::drawSkyline(canvas, {3, 250, 350, 42, 0x9c4c90, 0xffa888, Colour(0xffe0b0, 0.5)});
         scenery::drawSkyline(canvas, {8, 310, 400, 60, 0x583480, 0xc06488, 0xffd890});
@@ -48,6 +49,7 @@ void drawHaze(Canvas& canvas, double top, double bottom, Colour colour) {
 }
 
 void drawHorde(Canvas& canvas) {
+    backlit(canvas, {.at = {752, 580}, .scale = 1.3}, 0.14, [&] { bosses::drawFigure(canvas, bosses::kBrute, true); });
     drawHaze(canvas, 430, 590, kHaze.alpha(0.8));
     for (int i = 0; i < 13; ++i) {
         backlit(canvas, {.at = {10 + 78 * i, 560 + i % 3 * 7}, .scale = 0.56, .flipX = i < 4}, 0.86,

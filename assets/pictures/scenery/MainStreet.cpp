@@ -23,12 +23,12 @@ constexpr Point kFire{1965, 440};
 void drawHeavens(Canvas& canvas) {
     drawSky(canvas, {{0, 0x221c58}, {0.22, 0x45308a}, {0.45, 0x9a4a9c}, {0.66, 0xf0788c}, {0.86, 0xffc08a}});
     drawStars(canvas, 240, 230);
-    drawMoon(canvas, {650, 158}, 50, 0xfff3d6, 0xe8a0d8);
+    drawMoon(canvas, {452, 164}, 52, 0xfff3d6, 0xe8a0d8);
 }
 
 void drawClouds(Canvas& canvas) {
-    for (const Rect bank : {Rect{250, 112, 300, 56},
-                            {660, 166, 330, 46},
+    for (const Rect bank : {Rect{100, 112, 280, 52},
+                            {500, 150, 330, 46},
                             {1090, 96, 380, 66},
                             {1560, 140, 340, 54},
                             {1900, 84, 260, 44}}) {
@@ -37,12 +37,12 @@ void drawClouds(Canvas& canvas) {
     for (const Rect bank : {Rect{330, 212, 260, 34}, {960, 222, 340, 40}, {1380, 206, 220, 30}, {1800, 226, 320, 38}}) {
         drawCloud(canvas, bank, 0xa04c9c, 0xffb09a);
     }
-    drawBats(canvas, {580, 140}, 4, 0x241a4c);
+    drawBats(canvas, {476, 140}, 4, 0x241a4c);
     drawBats(canvas, {1480, 190}, 5, 0x34205c);
 }
 
 void drawFires(Canvas& canvas) {
-    for (const Point fire : {Point{372, 330}, Point{1230, 330}, Point{1720, 340}}) {
+    for (const Point fire : {Point{680, 330}, Point{1230, 330}, Point{1720, 340}}) {
         drawPlume(canvas, fire, 170, 0x70408c, 0xe88494);
     }
 }

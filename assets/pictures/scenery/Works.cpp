@@ -112,7 +112,7 @@ void drawWorkshop(Canvas& canvas) {
         drawLetters(canvas, "DO NOT", {140, -98, 80, 18}, 0x983844);
         drawLetters(canvas, "OPEN", {140, -74, 80, 24}, 0x983844);
     });
-    drawSignboard(canvas, "GHAST CHEMICALS", {44, -182, 272, 38}, 0x303c50, 0xb4ff70);
+    drawSignboard(canvas, "GHAST CHEMICALS", {44, -182, 272, 38}, 0x303c50, 0xa8d070);
 }
 
 void drawVat(Canvas& canvas) {
