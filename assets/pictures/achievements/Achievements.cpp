@@ -1,6 +1,7 @@
 // The list of achievements and the battle's banner. The list's clip cuts its first row 30 above the row's centre, and
 // the screen's edge cuts the banner 28 above its own, so these pictures hang low in their frames.
 
+#include "bosses/Portraits.h"
 #include "hub/Hub.h"
 #include "props/Supplies.h"
 #include "walkers/Portraits.h"
@@ -35,7 +36,7 @@ Drawing walker(int type, bool isElite = false) {
 }
 
 Drawing boss(int type) {
-    return [=](Canvas& c) { skull(c, {}, 44 + 0 * type); };
+    return [=](Canvas& c) { c.with({.scale = 0.68}, [&] { bosses::drawHead(c, type); }); };
 }
 
 Drawing gun(Ammo kind) {

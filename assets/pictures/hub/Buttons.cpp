@@ -41,7 +41,7 @@ void drawGamer(Canvas& c) {
 }
 
 constexpr Card kCards[] = {
-    {"heroes", 230, "HEROES", kRed, drawHeroes},
+    {"heroes", 230, "ARMORY", kRed, drawHeroes},
     {"exchange", 214, "BANK", kBlue, drawTreasury},
     {"more", 196, "MORE GAMES", kPurple, drawGamer},
 };

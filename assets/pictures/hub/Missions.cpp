@@ -1,5 +1,6 @@
 // The six kinds of mission: each has a pin for the map and a briefing for the dialog.
 
+#include "bosses/Portraits.h"
 #include "hub/Hub.h"
 #include "props/Supplies.h"
 #include "walkers/Portraits.h"
@@ -37,7 +38,9 @@ void drawHuntEmblem(Canvas& c) {
     drawSight(c, {0, 6}, 48, 5);
 }
 void drawSurviveEmblem(Canvas& c) { stopwatch(c, {}, 50); }
-void drawBossEmblem(Canvas& c) { skull(c, {}, 48); }
+void drawBossEmblem(Canvas& c) {
+    c.with({.scale = 0.78}, [&] { bosses::drawHead(c, bosses::kBrute); });
+}
 void drawRaidEmblem(Canvas& c) {
     c.with({.scale = 1.12}, [&] { supplies::drawMedicineBag(c); });
 }
@@ -51,8 +54,8 @@ void drawBattleScene(Canvas& c) {
 }
 
 void drawRunScene(Canvas& c) {
-    c.with({.at = {36, -100}, .scale = 1.05}, [&] { hub::drawFinishFlag(c); });
-    drawWalker(c, walkers::kBuilder, {-38, 0}, 0.6);
+    c.with({.at = {28, -104}, .scale = 1.05}, [&] { hub::drawFinishFlag(c); });
+    drawWalker(c, walkers::kBuilder, {-40, 6}, 0.56, true);
 }
 
 void drawHuntScene(Canvas& c) {
@@ -67,7 +70,12 @@ void drawSurviveScene(Canvas& c) {
     drawWalker(c, walkers::kBuilder, {56, 8}, 0.55);
 }
 
-void drawBossScene(Canvas& c) { skull(c, {0, -80}, 70); }
+void drawBossScene(Canvas& c) {
+    // Which boss it will be is left to chance, so all three are shown.
+    c.with({.at = {-44, -126}, .scale = 0.6, .flipX = true}, [&] { bosses::drawHead(c, bosses::kSpitter); });
+    c.with({.at = {44, -126}, .scale = 0.6}, [&] { bosses::drawHead(c, bosses::kLeaper); });
+    c.with({.at = {0, -48}, .scale = 0.88}, [&] { bosses::drawHead(c, bosses::kBrute); });
+}
 
 void drawRaidScene(Canvas& c) {
     drawWalker(c, walkers::kPunk, {52, -14}, 0.68);

@@ -66,7 +66,8 @@ void drawBody(Canvas& c) {
         well(c, {x - 13, 160, 26, 262}, 13, kVelvet);
         drawBulbs(c, {x, 176}, {x, 404}, 9);
     }
-    well(c, {172, 88, 590, 66}, 22, kVelvet);
+    well(c, {160, 88, 596, 66}, 22, kVelvet);
+    well(c, {480, 108, 180, 36}, 14);
 }
 
 void drawMarquee(Canvas& c) {
@@ -131,8 +132,7 @@ void drawCabinet(Canvas& c) {
     drawWindows(c);
     drawDesk(c);
     drawTray(c);
-    for (const Point at : {Point{84, 130}, {890, 220}, {62, 420}, {904, 480}, {140, 76}, {842, 520}})
-        sparkle(c, at, 16);
+    for (const Point at : {Point{84, 130}, {890, 220}, {62, 420}, {904, 480}, {200, 36}}) sparkle(c, at, 16);
 }
 
 void drawDrum(Canvas& c) { c.paint(0xfff6e0); }
@@ -166,7 +166,10 @@ void drawPrize(Canvas& c, int amount) {
     } else {
         coinHeap(c, {20, 3, 100, 56}, rows + 1);
     }
-    c.text(hub::withCommas(std::abs(amount)), {70, 59}, label(31));
+    const std::string number = hub::withCommas(std::abs(amount));
+    const Rect tag = Rect::around({70, 62}, textWidth(number, label(27)) + 22, 28);
+    c.flat(box(tag, 12), shine.darker(isGems ? 0.6 : 0.45), 2);
+    c.text(number, tag.centre() - Point{0, 1}, label(27));
 }
 
 void drawBetButton(Canvas& c, int reel, Press press) {
@@ -202,11 +205,12 @@ void drawMapIcon(Canvas& c) {
     });
 }
 
+/// It covers the icon's caption. Any higher, and it would show over the mission dialog's back button.
 void drawFreeSpinSticker(Canvas& c) {
-    c.with({.at = {106, 31}, .rotate = 12}, [&] {
-        hub::burst(c, {}, 31, kGreen);
-        c.text("FREE\nSPIN", {0, -1}, label(16));
-    });
+    const Rect sticker{3, 94, 110, 38};
+    c.group({.glow = 3}, [&] { plate(c, sticker, kGreen, 10); });
+    fitted(c, "FREE SPIN", sticker.inset(6, 2).moved({0, -1}), label(22));
+    for (const Point at : {Point{14, 40}, {100, 26}}) sparkle(c, at, 11);
 }
 
 void addSlotMachine(Catalogue& catalogue) {
