@@ -166,7 +166,9 @@ void FightScene1::reviveItemNoCallBack() {
 }
 
 void FightScene1::dealTaskOver() {
-    if (FightControl::isHeroDie || !isGoalMet()) return;
+    // The tutorial's bomb can meet the goal. A result would lead to the armory, whose buttons wait for steps that are
+    // long past, so the win is left to the battle that follows.
+    if (FightControl::isHeroDie || FightControl::isTutorial || !isGoalMet()) return;
     if (FightControl::fightMode == kRobMode) {
         layerFight->car->driveSpeed = kGetawaySpeed;
         layerFight->hero->setHeroVisible(false);
@@ -176,6 +178,7 @@ void FightScene1::dealTaskOver() {
 
 void FightScene1::showOver() {
     if (layerMissionOver->isShown) return;
+    endStart();  // A mission that was all but done may end under the next battle's banner.
     closePauseDialog();
     layerMissionOver->show();
     FightControl::heroCenterX = FightControl::kOutOfReach;

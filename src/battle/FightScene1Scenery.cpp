@@ -150,8 +150,8 @@ void FightScene1::updateStart(float) {
 }
 
 void FightScene1::endStart() {
-    // A retried mission may already be over, and its result stands on the veil.
-    veil->setVisible(FightControl::isMissionOver);
+    startBannerStep = kBannerEnd;
+    veil->setVisible(false);
     veil->setOpacity(kOpaque);
     startBand->setVisible(false);
     startTitle->setVisible(false);

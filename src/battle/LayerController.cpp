@@ -176,6 +176,8 @@ void LayerController::showPressed(Button which, bool isPressed) {
 }
 
 void LayerController::update(float elapsed) {
+    if (hintSprite) hintSprite->setVisible(FightControl::tutorailStep < kTutorialFinished);
+
     // There is no rolling with the medicine bag, and the cooldown waits meanwhile.
     if (FightControl::isHeroRobbed) {
         coverDodgeButton(kOverlaySize.height);

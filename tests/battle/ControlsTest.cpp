@@ -165,13 +165,31 @@ TEST_F(Supplies, ALevelUpHealsToTheNewMaximumAndPaysOnce) {
     EXPECT_FALSE(isShowing("showlevelup.png"));
 }
 
+void beginTutorial() {
+    State::isTutorial = true;
+    State::tutorailStep = kTutorialWalkLeft;
+}
+
+TEST_F(Tutorial, IsNotCutShortByKillsThatMeetTheGoal) {
+    startBattle({.adjust = beginTutorial});
+    State::missionKillWalker = State::targetKill;
+    State::tutorailStep = kTutorialBloodBag;
+    stepSeconds(1);
+    tapControl(Control::bloodBag);
+    stepSeconds(1.2F);
+    ASSERT_TRUE(isShowing("tutorialend.png"));
+
+    tapFrame("missionover_tap.png");
+    finishSceneChange();
+    stepSeconds(1);
+    EXPECT_TRUE(isShowing("missionover_com3.png"));
+    EXPECT_FALSE(isShowing("fightstart.png"));
+}
+
 TEST_F(Tutorial, TakesOnlyTheHintedButtonAndEndsInAFreshBattle) {
     constexpr std::array kLesson{Control::left,  Control::right, Control::shift, Control::gun,
                                  Control::stick, Control::dodge, Control::bomb,  Control::bloodBag};
-    startBattle({.adjust = [] {
-        State::isTutorial = true;
-        State::tutorailStep = kTutorialWalkLeft;
-    }});
+    startBattle({.adjust = beginTutorial});
 
     for (int lesson = 0; lesson < std::ssize(kLesson); ++lesson) {
         for (int other = 0; other <= static_cast<int>(Control::buyBullets); ++other) {
@@ -185,6 +203,7 @@ TEST_F(Tutorial, TakesOnlyTheHintedButtonAndEndsInAFreshBattle) {
     EXPECT_EQ(State::bullets(kHandGun), 499);
     stepSeconds(0.2F);
     ASSERT_TRUE(isShowing("tutorialend.png"));
+    EXPECT_FALSE(isShowing("tutoria15.png"));
 
     tapFrame("missionover_tap.png");
     finishSceneChange();
