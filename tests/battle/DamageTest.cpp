@@ -122,6 +122,15 @@ TEST_F(Damage, OfAnAimedShotGoesToTheNearestOfWalkerDogAndBoss) {
     EXPECT_EQ(damageTaken(1)[0], 11);
 }
 
+TEST_F(Damage, OfTheCannonShowsAsABlastInFrontOfVuzoda) {
+    startBattle({.hero = kVuzoda, .gun = kShotGun, .isQuiet = true});
+    tapControl(Control::gun);
+    ASSERT_TRUE(stepUntil([] { return isShowing("fire115.png"); }, 1));
+    EXPECT_NEAR(showingSprites("fire115.png")[0]->x(), hero().centerX() + 200, 5);
+    stepSeconds(0.1F);
+    EXPECT_FALSE(isShowing("fire115.png"));
+}
+
 TEST_F(Damage, IsNotDealtByAnEmptyGunWhichGivesWayToTheNext) {
     startBattle({.level = 5, .isQuiet = true});
     State::bullets(kHandGun) = 0;
