@@ -1,0 +1,115 @@
+// The panel that ends a mission, and the tutorial.
+
+#include "hud/Hud.h"
+#include "shared/Buttons.h"
+#include "walkers/Portraits.h"
+
+namespace art::hud {
+namespace {
+
+using namespace kit;
+
+// These sizes centre the pictures, which the battle places by their lower left corners.
+constexpr Size kBack{648, 300};
+constexpr Size kWinTitle{854, 190};
+constexpr Size kLossTitle{538, 186};
+constexpr Size kTap{350, 84};
+constexpr Size kRow{280, 48};
+constexpr Colour kSilhouette = 0x1f1836;
+
+struct TitleStep {
+    double scale;
+    int stars;
+};
+
+constexpr TitleStep kTitleSteps[] = {{0.45, 0}, {1.1, 1}, {0.95, 2}, {1, 3}};
+
+void drawGraves(Canvas& c, Rect face) {
+    const double ground = face.bottom() - 62;
+    c.glow({face.centre().x, ground}, 330, kPurple.alpha(0.3));
+    c.fill(ellipse({face.centre().x, face.bottom() + 30}, 460, 112), kSilhouette);
+    Random random(5);
+    for (double x = face.x + 150; x < face.right() - 130; x += 54) {
+        const Path grave =
+            random.chance(0.4) ? box({-4, -34, 8, 44}) + box({-13, -25, 26, 8}) : box({-12, -24, 24, 44}, 11);
+        c.fill(grave.transformed(
+                   {.at = {x, ground - 12 + std::abs(x - face.centre().x) * 0.05}, .rotate = random.spread(14)}),
+               kSilhouette);
+    }
+    const auto lurker = [&](int type, double x, bool facesRight) {
+        c.with({.at = {x, ground + 22}, .scale = 0.72, .flipX = facesRight}, [&] { walkers::drawFigure(c, type); });
+    };
+    c.group({.tint = kSilhouette}, [&] {
+        lurker(walkers::kPunk, face.x + 52, true);
+        lurker(walkers::kButcher, face.right() - 56, false);
+    });
+}
+
+void drawPanel(Canvas& c) {
+    const Rect face = panel(c, c.bounds().inset(1), {.radius = 24, .rim = 11});
+    const Path clearOfBrackets =
+        polygon({face.at(0, 0), face.at(1, 0), face.at(1, 1) - Point{0, 34}, face.at(1, 1) - Point{34, 0},
+                 face.at(0, 1) + Point{34, 0}, face.at(0, 1) - Point{0, 34}});
+    c.clip(clearOfBrackets, [&] { drawGraves(c, face); });
+}
+
+void drawWinTitle(Canvas& c, TitleStep step) {
+    constexpr Point kMiddle{427, 126};
+    constexpr Joint kStars[] = {{345, 58, 30}, {509, 58, 30}, {427, 46, 40}};
+    c.with({.scale = step.scale, .pivot = kMiddle}, [&] {
+        for (int i = 0; i < step.stars; ++i) {
+            c.group({.glow = 6}, [&] { star(c, kStars[i].at, kStars[i].radius); });
+        }
+        ribbon(c, Rect::around(kMiddle, 700, 112), "MISSION COMPLETE!", kGreen.darker(0.12));
+    });
+}
+
+void drawLossTitle(Canvas& c) {
+    skull(c, {269, 36}, 35);
+    ribbon(c, {0, 48, kLossTitle.width, 102}, "MISSION FAILED");
+    c.textIn("Level up your guns in the *armory*!", {60, 152, 418, 32}, body(24));
+}
+
+/// The row's number starts just right of the picture, and its middle is level with the words.
+void drawRow(Canvas& c, std::string_view words, const std::function<void(Point)>& drawIcon) {
+    const double middle = 35;
+    const TextStyle style = heading(25).aligned(Align::kLeft);
+    drawIcon({24, 28});
+    c.text(words, {56, middle - 1}, style);
+    for (double x = kRow.width - 12; x > 68 + textWidth(words, style); x -= 13)
+        c.fill(circle({x, middle + 6}, 2.2), kSteel);
+}
+
+void drawTap(Canvas& c, Press press) { textButton(c, {15, 0, 320, 66}, "CONTINUE", kGreen, press); }
+
+// The button stands right of the middle here, so the reward fills the left.
+void drawTutorialEnd(Canvas& c) {
+    ribbon(c, {30, 20, 580, 100}, "TRAINING COMPLETE!", kGreen.darker(0.12));
+    rays(c, {140, 210}, 110);
+    coinHeap(c, {60, 136, 160, 120});
+    c.text("+3000", {140, 274}, heading(40));
+    c.textIn("Here are *3000 coins* to get you started. Now for the real thing!", {240, 126, 310, 120}, body(27));
+}
+
+void addResult(Catalogue& catalogue) {
+    catalogue.frame(kPanelsAtlas, "missionover_back.png", kBack, drawPanel);
+    catalogue.frame(kPanelsAtlas, "missionover_kill.png", kRow,
+                    [](Canvas& c) { drawRow(c, "KILLS", [&](Point at) { skull(c, at, 20); }); });
+    catalogue.frame(kPanelsAtlas, "missionover_money.png", kRow,
+                    [](Canvas& c) { drawRow(c, "COINS", [&](Point at) { coin(c, at, 20); }); });
+    catalogue.frame(kPanelsAtlas, "missionover_gem.png", kRow,
+                    [](Canvas& c) { drawRow(c, "GEMS", [&](Point at) { gem(c, at, 21); }); });
+    int number = 0;
+    for (const TitleStep step : kTitleSteps) {
+        catalogue.frame(kWordsAtlas, numbered("missionover_com", number++), kWinTitle,
+                        [step](Canvas& c) { drawWinTitle(c, step); });
+    }
+    catalogue.frame(kWordsAtlas, "missionover_fail.png", kLossTitle, drawLossTitle);
+    shared::addButton(catalogue, kWordsAtlas, "missionover_tap", "_on.png", kTap, drawTap);
+    catalogue.frame(kWordsAtlas, "tutorialend.png", {640, 420}, drawTutorialEnd);
+}
+
+const Subject kResult("result", addResult);
+
+}  // namespace
+}  // namespace art::hud
