@@ -75,7 +75,7 @@ TEST_F(Timers, DoNotMakeUpForAStallOrForTheBackground) {
 }
 
 TEST(StepClock, JitterOnADisplayNear60HzDoesNotStutter) {
-    std::minstd_rand random(1);  // NOLINT(cert-msc51-cpp)
+    std::minstd_rand random(1);
     for (const double hertz : {59.94, 60.0, 60.06}) {
         StepClock clock;
         int unevenFrames = 0;

@@ -36,7 +36,7 @@ protected:
         return file;
     }
 
-    std::mt19937 dice{1};  // NOLINT(cert-msc51-cpp)
+    std::mt19937 dice{1};
 };
 
 TEST_F(DamagedSave, AThousandOfThemAllStartTheGame) {

@@ -23,7 +23,7 @@ constexpr int kFingers = 4;
 constexpr int kMostTapsToLeave = 3000;
 
 int fromEnvironment(const char* name, int fallback) {
-    const char* value = std::getenv(name);  // NOLINT(concurrency-mt-unsafe)
+    const char* value = std::getenv(name);
     return value ? std::stoi(value) : fallback;
 }
 
@@ -186,7 +186,7 @@ private:
         return all;
     }
 
-    std::mt19937 dice;  // NOLINT(cert-msc51-cpp): seeded for each run
+    std::mt19937 dice;
     std::map<int, Vec2> fingers;
 };
 
