@@ -1,8 +1,10 @@
 // What a dead walker leaves behind, and the labels that rise when it is picked up.
 
 #include <array>
+#include <utility>
 
 #include "builder/Catalogue.h"
+#include "guns/Guns.h"
 #include "props/Supplies.h"
 
 namespace art::supplies {
@@ -26,17 +28,10 @@ constexpr AmmoDrop kAmmoDrops[] = {
     {"bulletice", Ammo::kIce},         {"bulletlaser", Ammo::kCannon},    {"bulletfire", Ammo::kFlame},
 };
 
-struct Trial {
-    const char* frame;
-    const char* name;
-    Ammo kind;
-    Colour colour;
-};
-
-constexpr Trial kTrials[] = {
-    {"gun_try_ak47.png", "AK47", Ammo::kRifle, 0x6f9a3c},
-    {"gun_try_icegun.png", "ICE GUN", Ammo::kIce, 0x2f86ee},
-    {"gun_try_laser.png", "LASER", Ammo::kLaser, 0x9a3cd8},
+constexpr std::pair<const char*, guns::Gun> kTrials[] = {
+    {"gun_try_ak47.png", guns::Gun::kAK47},
+    {"gun_try_icegun.png", guns::Gun::kIceGun},
+    {"gun_try_laser.png", guns::Gun::kLaser},
 };
 
 Drawing centred(Drawing draw) {
@@ -84,12 +79,11 @@ void drawHealLabel(Canvas& canvas) {
     canvas.text("+25%", {46, 22}, kAmount.coloured(0xeaffd6, 0x62e043).aligned(Align::kLeft));
 }
 
-/// A gun on loan, in its case.
-void drawTrial(Canvas& canvas, const Trial& trial) {
-    canvas.cel(box({-20, -34, 40, 20}, 7) - box({-12, -28, 24, 9}, 3), kGold);
-    canvas.cel(box({-76, -18, 152, 56}, 10), trial.colour);
-    canvas.with({.at = {-50, 10}, .scale = 0.56}, [&] { drawAmmunition(canvas, trial.kind); });
-    canvas.textIn(trial.name, {-26, -10, 98, 40}, kAmount.sized(24));
+void drawTrial(Canvas& canvas, guns::Gun gun) {
+    canvas.group({.ink = 2, .inkColour = 0xfff6c4, .glow = 7}, [&] {
+        guns::drawIn(canvas, gun, {10, 26, 156, 72}, -10);
+    });
+    canvas.with({.at = {54, 20}, .rotate = -10}, [&] { canvas.text("TRY ME!", {}, kAmount.sized(22)); });
 }
 
 void addDrops(Catalogue& catalogue) {
@@ -108,9 +102,8 @@ void addDrops(Catalogue& catalogue) {
             canvas.with({.at = {26, 24}, .scale = 0.56}, [&] { item(canvas); });
         });
     }
-    for (const Trial& trial : kTrials) {
-        catalogue.frame(kAtlas, trial.frame, {164, kSupplySize},
-                        centred([trial](Canvas& canvas) { drawTrial(canvas, trial); }));
+    for (const auto& [name, gun] : kTrials) {
+        catalogue.frame(kAtlas, name, {176, 108}, [gun](Canvas& canvas) { drawTrial(canvas, gun); });
     }
     for (int amount = 10; amount <= 60; amount += 10) {
         catalogue.frame(kAtlas, numbered("plus", amount), {68, 40}, [amount](Canvas& canvas) {
