@@ -27,12 +27,6 @@ void drawLoot(Canvas& c, Rect area, bool isGems, int richness) {
 
 }  // namespace
 
-void addButton(Catalogue& catalogue, const std::string& atlas, const std::string& normal, const std::string& pressed,
-               Size size, const std::function<void(Canvas&, Press)>& draw) {
-    catalogue.frame(atlas, normal, size, [draw](Canvas& c) { draw(c, Press::kUp); });
-    catalogue.frame(atlas, pressed, size, [draw](Canvas& c) { draw(c, Press::kDown); });
-}
-
 std::string withCommas(int number) {
     std::string digits = std::to_string(number);
     for (auto at = std::ssize(digits) - 3; at > 0; at -= 3) digits.insert(at, ",");

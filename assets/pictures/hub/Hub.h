@@ -6,15 +6,14 @@
 
 #include "builder/Catalogue.h"
 #include "kit/Kit.h"
+#include "shared/Buttons.h"
 
 namespace art::hub {
 
 inline const std::string kCommonAtlas = "missionmenu_common";
 inline const std::string kButtonAtlas = "missionmenu_task_set_button_zh";
 
-/// A button's two frames from one drawing.
-void addButton(Catalogue& catalogue, const std::string& atlas, const std::string& normal, const std::string& pressed,
-               Size size, const std::function<void(Canvas&, kit::Press)>& draw);
+using shared::addButton;
 
 /// 20000 is "20,000".
 std::string withCommas(int number);

@@ -82,11 +82,13 @@ void drawPause(Canvas& c, Press press) {
 
 void addControls(Catalogue& catalogue) {
     for (const Look& look : kLooks) {
-        shared::addButton(catalogue, kControlsAtlas, look.stem, "_on.png", kButton, [look](Canvas& c, Press press) {
-            drawLook(c, look, c.bounds().centre(), look.radius, press);
-        });
+        const std::string stem = look.stem;
+        shared::addButton(
+            catalogue, kControlsAtlas, stem + ".png", stem + "_on.png", kButton,
+            [look](Canvas& c, Press press) { drawLook(c, look, c.bounds().centre(), look.radius, press); });
     }
-    shared::addButton(catalogue, kControlsAtlas, "fightlayerbuttonpause", "_on.png", kPauseButton, drawPause);
+    shared::addButton(catalogue, kControlsAtlas, "fightlayerbuttonpause.png", "fightlayerbuttonpause_on.png",
+                      kPauseButton, drawPause);
     catalogue.file("fightlayerbuttondodge_cd.png", kButton,
                    [](Canvas& c) { c.fill(circle(c.bounds().centre(), kUpperRadius), kInk.alpha(0.92)); });
 }

@@ -69,7 +69,8 @@ void addHeroStatus(Catalogue& catalogue) {
                     [](Canvas& c) { bar(c, c.bounds(), kSlime, 0); });
     catalogue.frame(kControlsAtlas, "fight_gold_coins.png", {570, 600}, drawCoinAndBeds);
     catalogue.frame(kControlsAtlas, "herostatebullet.png", {50, 49}, drawCartridges);
-    shared::addButton(catalogue, kControlsAtlas, "herostatebuybullet", "_on.png", {92, 90}, drawBuyBullets);
+    shared::addButton(catalogue, kControlsAtlas, "herostatebuybullet.png", "herostatebuybullet_on.png", {92, 90},
+                      drawBuyBullets);
 }
 
 const Subject kHeroStatus("hero-status", addHeroStatus);

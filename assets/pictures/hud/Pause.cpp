@@ -62,9 +62,9 @@ void drawReviveOffer(Canvas& c) {
 
 void addPause(Catalogue& catalogue) {
     catalogue.frame(kPanelsAtlas, "pauseback.png", {680, 384}, drawPauseBack);
-    shared::addButton(catalogue, kWordsAtlas, "pausemain", "on.png", kPauseButton, drawMain);
-    shared::addButton(catalogue, kWordsAtlas, "pauseretry", "on.png", kPauseButton, drawRetry);
-    shared::addButton(catalogue, kWordsAtlas, "pauseresume", "on.png", kPauseButton, drawResume);
+    shared::addButton(catalogue, kWordsAtlas, "pausemain.png", "pausemainon.png", kPauseButton, drawMain);
+    shared::addButton(catalogue, kWordsAtlas, "pauseretry.png", "pauseretryon.png", kPauseButton, drawRetry);
+    shared::addButton(catalogue, kWordsAtlas, "pauseresume.png", "pauseresumeon.png", kPauseButton, drawResume);
     catalogue.frame(kWordsAtlas, "reviveword.png", {420, 248}, drawReviveOffer);
 }
 

@@ -105,7 +105,7 @@ void addResult(Catalogue& catalogue) {
                         [step](Canvas& c) { drawWinTitle(c, step); });
     }
     catalogue.frame(kWordsAtlas, "missionover_fail.png", kLossTitle, drawLossTitle);
-    shared::addButton(catalogue, kWordsAtlas, "missionover_tap", "_on.png", kTap, drawTap);
+    shared::addButton(catalogue, kWordsAtlas, "missionover_tap.png", "missionover_tap_on.png", kTap, drawTap);
     catalogue.frame(kWordsAtlas, "tutorialend.png", {640, 420}, drawTutorialEnd);
 }
 

@@ -2,10 +2,10 @@
 
 namespace art::shared {
 
-void addButton(Catalogue& catalogue, const std::string& atlas, const std::string& stem,
-               const std::string& pressedEnding, Size size, const std::function<void(Canvas&, kit::Press)>& draw) {
-    catalogue.frame(atlas, stem + ".png", size, [draw](Canvas& c) { draw(c, kit::Press::kUp); });
-    catalogue.frame(atlas, stem + pressedEnding, size, [draw](Canvas& c) { draw(c, kit::Press::kDown); });
+void addButton(Catalogue& catalogue, const std::string& atlas, const std::string& normal, const std::string& pressed,
+               Size size, const std::function<void(Canvas&, kit::Press)>& draw) {
+    catalogue.frame(atlas, normal, size, [draw](Canvas& c) { draw(c, kit::Press::kUp); });
+    catalogue.frame(atlas, pressed, size, [draw](Canvas& c) { draw(c, kit::Press::kDown); });
 }
 
 void iconButton(Canvas& c, std::string_view words, Colour colour, kit::Press press,

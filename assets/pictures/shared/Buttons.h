@@ -5,9 +5,9 @@
 
 namespace art::shared {
 
-/// Adds a button's two frames, "STEM.png" and the pressed "STEM" + `pressedEnding`.
-void addButton(Catalogue& catalogue, const std::string& atlas, const std::string& stem,
-               const std::string& pressedEnding, Size size, const std::function<void(Canvas&, kit::Press)>& draw);
+/// A button's two frames from one drawing.
+void addButton(Catalogue& catalogue, const std::string& atlas, const std::string& normal, const std::string& pressed,
+               Size size, const std::function<void(Canvas&, kit::Press)>& draw);
 
 /// A button that fills the picture, with an icon to the left of its words.
 void iconButton(Canvas& c, std::string_view words, Colour colour, kit::Press press,

@@ -52,8 +52,8 @@ void reviewLackOfMoney(Stage& stage) {
 void addDialogs(Catalogue& catalogue) {
     catalogue.frame("game_common", "missionbackground.png", kDialog,
                     [](Canvas& c) { panel(c, c.bounds().inset(1), {.radius = 28, .rim = 13}); });
-    shared::addButton(catalogue, kButtons, "reset_yes", "_on.png", kAnswer, drawYes);
-    shared::addButton(catalogue, kButtons, "reset_no", "_on.png", kAnswer, drawNo);
+    shared::addButton(catalogue, kButtons, "reset_yes.png", "reset_yes_on.png", kAnswer, drawYes);
+    shared::addButton(catalogue, kButtons, "reset_no.png", "reset_no_on.png", kAnswer, drawNo);
     catalogue.frame(kButtons, "slot_close.png", {76, 76}, drawClose);
     catalogue.frame(kButtons, "lackmoney.png", {420, 360}, drawLackOfMoney);
     catalogue.review("lack-of-money", {620, 450}, [&catalogue](Canvas& c) {

@@ -36,15 +36,15 @@ constexpr Hint kHints[] = {
     {"BUY A BLOOD BAG", "It refills your *health* in a fight.", "", {722, 448}, {812, 572}, kUp, {650, 452}},
     {"ALL SET", "Tap *DONE* to go back to the map.", "", {720, 200}, {830, 84}, kDown, {640, 190}},
     {"PICK A MISSION", "Tap this one to see what it asks of you.", "", {420, 170}, {380, 268}, kUp, {590, 180}},
-    {"INTO BATTLE", "Tap *GO* to start the mission.", "", {552, 240}, {680, 200}, kDown, {486, 268}},
-    {"WALK LEFT", "Hold this button to walk left.", "A", {120, 180}, {74, 122}, kDown, {270, 230}},
-    {"WALK RIGHT", "Hold this button to walk right.", "D", {210, 164}, {232, 122}, kDown, {280, 290}},
+    {"INTO BATTLE", "Tap *GO* to start the mission.", "", {552, 240}, {728, 160}, -145, {590, 68}},
+    {"WALK LEFT", "Hold this button down to walk to the *left*.", "A", {120, 180}, {108, 122}, 125, {290, 266}},
+    {"WALK RIGHT", "Hold this button down to walk to the *right*.", "D", {210, 164}, {232, 122}, kDown, {280, 290}},
     {"SWAP GUNS", "Tap to switch to your next gun.", "Q", {220, 300}, {104, 256}, 135, {330, 360}},
     {"FIRE!", "Tap to shoot the nearest walker ahead.", "J", {756, 190}, {808, 140}, kDown, {690, 300}},
     {"SMASH!", "Your stick knocks walkers back.", "K", {620, 170}, {650, 116}, kDown, {670, 280}},
     {"DODGE", "Roll past walkers without being hit.", "L", {820, 280}, {856, 248}, 40, {680, 380}},
-    {"DROP A BOMB", "It wipes out every walker in sight.", "2", {214, 360}, {92, 374}, kLeft, {330, 374}},
-    {"HEAL YOURSELF", "A blood bag refills your *health*.", "1", {214, 440}, {92, 454}, kLeft, {330, 446}},
+    {"BOOM!", "Tap the *bomb* to wipe out every walker.", "2", {214, 360}, {160, 362}, kLeft, {400, 380}},
+    {"HEAL UP", "Tap the *blood bag* to refill your health.", "1", {214, 440}, {160, 442}, kLeft, {400, 450}},
 };
 
 /// From the picture's middle, in drawing coordinates.
