@@ -2,6 +2,7 @@
 // the screen's edge cuts the banner 28 above its own, so these pictures hang low in their frames.
 
 #include "bosses/Portraits.h"
+#include "guns/Guns.h"
 #include "hub/Hub.h"
 #include "props/Supplies.h"
 #include "walkers/Portraits.h"
@@ -10,7 +11,7 @@ namespace art {
 namespace {
 
 using namespace kit;
-using supplies::Ammo;
+using guns::Gun;
 
 const std::string kAtlas = "missionmenu_achieve_zh";
 
@@ -39,8 +40,8 @@ Drawing boss(int type) {
     return [=](Canvas& c) { c.with({.scale = 0.68}, [&] { bosses::drawHead(c, type); }); };
 }
 
-Drawing gun(Ammo kind) {
-    return [=](Canvas& c) { supplies::drawAmmunition(c, kind); };
+Drawing gun(Gun kind) {
+    return [=](Canvas& c) { guns::drawIn(c, kind, {-58, -52, 116, 104}, -32); };
 }
 
 Drawing levelStar(int level) {
@@ -56,7 +57,7 @@ void drawLastBreath(Canvas& c) {
     c.stroke(polyline({{-34, 0}, {-14, 0}, {-6, -18}, {5, 18}, {13, 0}, {34, 0}}), 6, kWhite);
 }
 void drawEmptyGun(Canvas& c) {
-    c.with({.scale = 0.9}, [&] { supplies::drawAmmunition(c, Ammo::kHandGun); });
+    guns::drawIn(c, Gun::kHandGun, {-46, -42, 88, 76}, -15);
     cross(c, {18, 18}, 26);
 }
 
@@ -94,12 +95,12 @@ std::vector<Achievement> allAchievements() {
          1'000'000},
         {"UNSTOPPABLE", "Win 100 missions in a row", kGold, kPurple, drawStreak, 100},
         {"OLD HAND", "Play 100 missions", kSilver, kBlue, hub::drawFinishFlag, 100},
-        {"RAPID FIRE", "Unlock the AK47 or the machine gun", kBronze, kBlue, gun(Ammo::kRifle)},
-        {"BOOMSTICK", "Unlock the shotgun", kBronze, kBlue, gun(Ammo::kShotGun)},
-        {"BIG BANG", "Unlock Vuzoda's cannon", kSilver, kOrange, gun(Ammo::kCannon)},
-        {"WELL DONE", "Unlock Vuzoda's flame gun", kSilver, kOrange, gun(Ammo::kFlame)},
-        {"COLD SHOULDER", "Unlock the ice gun", kSilver, kBlue, gun(Ammo::kIce)},
-        {"LIGHT SHOW", "Unlock a laser gun", kGold, kPurple, gun(Ammo::kLaser)},
+        {"RAPID FIRE", "Unlock the AK47 or the machine gun", kBronze, kBlue, gun(Gun::kAK47)},
+        {"BOOMSTICK", "Unlock the shotgun", kBronze, kBlue, gun(Gun::kShotGun)},
+        {"BIG BANG", "Unlock Vuzoda's cannon", kSilver, kOrange, gun(Gun::kCannon)},
+        {"WELL DONE", "Unlock Vuzoda's flame gun", kSilver, kOrange, gun(Gun::kFlameGun)},
+        {"COLD SHOULDER", "Unlock the ice gun", kSilver, kBlue, gun(Gun::kIceGun)},
+        {"LIGHT SHOW", "Unlock a laser gun", kGold, kPurple, gun(Gun::kLaser)},
         {"FULL ARSENAL", "Earn all six gun achievements", kGold, kRed, [](Canvas& c) { crosshair(c, {}, 44); }},
         {"GIANT KILLER", "Beat a boss", kBronze, kPurple, boss(0), 1},
         {"BIG GAME HUNTER", "Beat 10 bosses", kSilver, kPurple, boss(1), 10},

@@ -1,5 +1,6 @@
 // The hub's own buttons: the three cards down its left side, and the two badges over the map.
 
+#include "guns/Guns.h"
 #include "hub/Hub.h"
 #include "walkers/Portraits.h"
 
@@ -17,7 +18,10 @@ struct Card {
 };
 
 void drawHeroes(Canvas& c) {
-    c.with({.at = {0, -74}, .scale = 1.3}, [&] { hub::drawCrossedBats(c); });
+    const Rect rack{-74, -152, 148, 144};
+    c.with({.flipX = true}, [&] { guns::drawIn(c, guns::Gun::kShotGun, rack, -45); });
+    guns::drawIn(c, guns::Gun::kAK47, rack, -45);
+    skull(c, {0, -62}, 29);
 }
 
 void drawTreasury(Canvas& c) {
