@@ -1,4 +1,5 @@
 #include "core/Credits.h"
+#include "heroes/Portraits.h"
 #include "hub/Hub.h"
 #include "props/Supplies.h"
 
@@ -114,7 +115,9 @@ void drawFirstPurchase(Canvas& c, bool isVuzodaHired) {
         drawGift(c, {last - 3 * pitch, kRow}, "10,000", [&] { coinHeap(c, {-48, -40, 96, 76}); });
         drawGift(c, {last - 2 * pitch, kRow}, "20", [&] { gemHeap(c, {-42, -36, 84, 72}); });
     } else {
-        drawGift(c, {last - 2 * pitch, kRow}, "VUZODA", [&] { star(c, {}, 40); });
+        drawGift(c, {last - 2 * pitch, kRow}, "VUZODA", [&] {
+            c.with({.at = {4, -2}, .scale = 0.82}, [&] { heroes::drawHead(c, heroes::kVuzoda); });
+        });
     }
     drawGift(c, {last - pitch, kRow}, "x10", [&] { supplies::drawBomb(c); });
     drawGift(c, {last, kRow}, "x10", [&] { supplies::drawBloodBag(c); });

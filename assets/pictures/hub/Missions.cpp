@@ -1,6 +1,7 @@
 // The six kinds of mission: each has a pin for the map and a briefing for the dialog.
 
 #include "bosses/Portraits.h"
+#include "heroes/Portraits.h"
 #include "hub/Hub.h"
 #include "props/Supplies.h"
 #include "walkers/Portraits.h"
@@ -55,7 +56,7 @@ void drawBattleScene(Canvas& c) {
 
 void drawRunScene(Canvas& c) {
     c.with({.at = {28, -104}, .scale = 1.05}, [&] { hub::drawFinishFlag(c); });
-    drawWalker(c, walkers::kBuilder, {-40, 6}, 0.56, true);
+    c.with({.at = {-40, 8}, .scale = 0.66}, [&] { heroes::drawFigure(c, heroes::kMan, 0); });
 }
 
 void drawHuntScene(Canvas& c) {
