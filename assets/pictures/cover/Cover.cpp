@@ -3,6 +3,7 @@
 #include "bosses/Portraits.h"
 #include "builder/Catalogue.h"
 #include "cover/Logo.h"
+#include "heroes/Portraits.h"
 #include "scenery/Fixtures.h"
 #include "scenery/Sky.h"
 #include "walkers/Portraits.h"
@@ -63,8 +64,8 @@ void drawAttackers(Canvas& canvas) {
         walkers::Type type;
         Transform where;
     };
-    constexpr Attacker kAttackers[] = {{walkers::kGranny, {{770, 612}, -4, 1.05}},
-                                       {walkers::kClerk, {{640, 620}, -7, 1.1}},
+    constexpr Attacker kAttackers[] = {{walkers::kGranny, {{778, 612}, -4, 1.05}},
+                                       {walkers::kClerk, {{652, 620}, -7, 1.1}},
                                        {walkers::kPunk, {{910, 636}, -8, 1.25}}};
     for (const auto& [type, where] : kAttackers) {
         backlit(canvas, where, 0.04, [&] { walkers::drawFigure(canvas, type, false, type); });
@@ -75,10 +76,28 @@ void drawRubble(Canvas& canvas) {
     constexpr Colour kRubble = 0x4c4070;
     canvas.cel("M-20 660V590Q80 560 220 566Q400 560 470 596Q560 616 980 600V660Z", kRubble.darker(0.3));
     Random random(5);
-    for (int i = 0; i < 40; ++i) {
-        const Point foot{random.range(0, 520), 596 + i * 1.4};
-        canvas.cel(scenery::stoneShape(foot, random.range(26, 62)), kRubble.darker(i * 0.012), {.ink = 2.4});
+    for (int i = 0; i < 64; ++i) {
+        const Point foot{i * 157 % 980 + random.spread(20), 622 + i * 0.5};
+        canvas.cel(scenery::stoneShape(foot, random.range(26, 62)), kRubble.darker(0.15 + i * 0.007), {.ink = 2.4});
     }
+}
+
+void drawMuzzleFlash(Canvas& canvas, const Transform& where) {
+    const Path flash = "M0 0L12-9L8-27L24-13L44-24L38-8L76 0L38 8L46 25L24 13L9 26L12 9Z";
+    canvas.with(where, [&] {
+        canvas.glow({26, 0}, 100, Colour(0xffc050, 0.7));
+        canvas.flat(flash, 0xffc62e, 1.6, 0xf06a1c);
+        canvas.fill(flash.scaled(0.62, {8, 0}), 0xfffbe0);
+    });
+}
+
+void drawHeroes(Canvas& canvas) {
+    for (const Point feet : {Point{152, 584}, Point{330, 590}}) canvas.fill(ellipse(feet, 80, 11), kInk.alpha(0.6));
+    backlit(canvas, {.at = {150, 585}, .rotate = 2, .scale = 1.62, .flipX = true}, 0,
+            [&] { heroes::drawFigure(canvas, heroes::kVuzoda, 2); });
+    backlit(canvas, {.at = {326, 592}, .rotate = -3, .scale = 1.66}, 0,
+            [&] { heroes::drawFigure(canvas, heroes::kMan, 2, heroes::Mood::kRaging); });
+    drawMuzzleFlash(canvas, {.at = {496, 476}, .rotate = -3, .scale = 0.95});
 }
 
 void drawEmbers(Canvas& canvas) {
@@ -91,17 +110,16 @@ void drawEmbers(Canvas& canvas) {
 }
 
 // The game shows its three dots just right of the word, from x = 838.
-void drawLoadingWord(Canvas& canvas) {
-    drawHaze(canvas, 535, 610, kInk.alpha(0.8));
-    canvas.text("LOADING", {830, 592}, {.size = 28, .align = Align::kRight});
-}
+void drawLoadingWord(Canvas& canvas) { canvas.text("LOADING", {830, 592}, {.size = 28, .align = Align::kRight}); }
 
 void drawCover(Canvas& canvas) {
     canvas.with({.scale = kDetail}, [&] {
         drawBackdrop(canvas);
         drawHorde(canvas);
         drawAttackers(canvas);
+        drawHaze(canvas, 535, 610, kInk.alpha(0.8));
         drawRubble(canvas);
+        drawHeroes(canvas);
         drawEmbers(canvas);
         canvas.paint(radial(kScreen.centre(), 620, {{0.62, kInk.alpha(0)}, {1, kInk.alpha(0.55)}}));
         canvas.with({.at = {306, 150}, .rotate = -4, .scale = 0.8}, [&] { drawLogo(canvas); });
