@@ -1,6 +1,7 @@
 #include "core/MenuScreen.h"
 
 #include "core/Scenes.h"
+#include "core/ScreenChanger.h"
 
 namespace ghast {
 
@@ -8,6 +9,14 @@ void MenuScreen::leaveFor(int sceneId) {
     unscheduleAll();
     nextSceneId = sceneId;
     schedule(&MenuScreen::updateSceneReplace);
+}
+
+void MenuScreen::addBunker() {
+    Sprite* background = addChild(Sprite::createFromFile("background.jpg"));
+    background->setAnchor(kLowerLeft);
+    background->setPosition(scpInScene(-16, -32));
+    background->setScaleX(1.1990632F);
+    background->setScaleY(1.6F);
 }
 
 void MenuScreen::removeAll() {

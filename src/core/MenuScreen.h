@@ -13,6 +13,9 @@ public:
 protected:
     explicit MenuScreen(int sceneId) : ownSceneId(sceneId) {}
 
+    /// The wall behind the armory and the bank.
+    void addBunker();
+
     /// Empties the screen once it has asked for the next.
     virtual void removeAll();
 

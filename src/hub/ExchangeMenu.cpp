@@ -55,11 +55,7 @@ ExchangeMenu::ExchangeMenu() : MenuScreen(kBankScene) {
 }
 
 void ExchangeMenu::addBackdrop() {
-    Sprite* background = addChild(Sprite::createFromFile("background.jpg"));
-    background->setAnchor(kLowerLeft);
-    background->setPosition(scpInScene(-16, -32));
-    background->setScaleX(1.1990632F);
-    background->setScaleY(1.6F);
+    addBunker();
     addSprite(*this, "coins_bg.png", scpInScene(30, 25), kLowerLeft, kFrameZ);
 }
 
