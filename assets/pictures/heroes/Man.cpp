@@ -120,12 +120,12 @@ const Character& man() {
         .arms = {.skin = kSkin, .sleeve = kJacket, .glove = 0x4a3f5c, .girth = 9, .fistScale = 1},
         .legs = {.hips = {45, -40},
                  .hipWidth = 18,
-                 .boneLength = 15,
+                 .boneLength = 14.5,
                  .girth = 9.5,
                  .stride = 16,
                  .trousers = kJeans,
                  .boot = drawBoot},
-        .lyingHeight = 19};
+        .lyingHeight = 28};
     return kCharacter;
 }
 

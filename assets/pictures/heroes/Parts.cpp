@@ -54,7 +54,7 @@ void addHeadAndBody(Catalogue& catalogue, int hero) {
                 [character, mood](Canvas& c) { character.head(c, mood); });
     }
     addPart(catalogue, hero, numbered("hair", hero), poses::kHair, {96, 90}, character.hair);
-    addPart(catalogue, hero, numbered("body", hero), poses::kBody, {80, 100},
+    addPart(catalogue, hero, numbered("body", hero), poses::kBody, {80, 110},
             [=](Canvas& c) { c.at(-jointOf(hero, poses::kBody), [&] { character.trunk(c); }); });
 }
 
@@ -90,6 +90,19 @@ void addMedicineBag(Catalogue& catalogue) {
     });
 }
 
+/// Her ponytail hangs closer than in battle, since the panel is at the screen's edge.
+void drawStatusPortrait(Canvas& c) {
+    const Character& her = vuzoda();
+    c.with({.at = c.bounds().centre() + Point{4, 13}, .scale = 0.92}, [&] {
+        c.with({.at = jointOf(kVuzoda, poses::kHair) - jointOf(kVuzoda, poses::kHead),
+                .rotate = -28,
+                .scale = 0.7,
+                .pivot = her.hairRoot},
+               [&] { her.hair(c); });
+        her.head(c, Mood::kNormal);
+    });
+}
+
 void drawLineUp(Canvas& c) {
     for (const int hero : {kMan, kVuzoda}) {
         for (int slot = 0; slot < kSlotCount; ++slot) {
@@ -105,9 +118,7 @@ void addHeroes(Catalogue& catalogue) {
         addArms(catalogue, hero);
     }
     addMedicineBag(catalogue);
-    catalogue.frame("fight_stateheromode_ctrlbutton", "headstate1.png", {140, 120}, [](Canvas& c) {
-        c.with({.at = c.bounds().centre() + Point{4, 3}, .scale = 0.8}, [&] { drawHead(c, kVuzoda); });
-    });
+    catalogue.frame("fight_stateheromode_ctrlbutton", "headstate1.png", {140, 120}, drawStatusPortrait);
     catalogue.review("heroes-line-up", {990, 375}, drawLineUp);
 }
 

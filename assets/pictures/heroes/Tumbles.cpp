@@ -35,22 +35,22 @@ struct Posture {
 
 constexpr std::array<Posture, 5> kRoll{{
     {0, 0.85, 8, -4, 0, {120, 50}, {60, 10}, {60, 120}, {35, 95}},
-    {-4, 0.55, 30, -16, 5, {140, 90}, {120, 70}, {10, 115}, {-15, 80}},
-    {-18, 1.25, 72, -30, 10, {-20, -35}, {-35, -50}, {85, 130}, {60, 110}, Mood::kNormal, 0.7},
+    {-4, 0.6, 30, -16, 5, {140, 90}, {120, 70}, {0, 85}, {-25, 55}},
+    {-18, 1.7, 72, -30, 10, {-20, -35}, {-35, -50}, {85, 130}, {60, 110}, Mood::kNormal, 0.7},
     {0, 0, 62, 52, -50, {35, 60}, {30, 50}, {-5, 120}, {-20, 105}, Mood::kHurt},
-    {0, 0.45, 22, -14, 25, {85, 45}, {10, -30}, {45, 150}, {-20, 75}, Mood::kNormal, 1},
+    {0, 0.5, 22, -14, 25, {85, 45}, {10, -30}, {35, 135}, {-20, 60}, Mood::kNormal, 1},
 }};
 
 /// Struck, reeling, off the feet, flat on the back, a bounce, and still.
 constexpr std::array<Posture, 8> kDeath{{
-    {0, 1, -4, -8, 10, {140, 100}, {10, -30}, {100, 105}, {70, 95}, Mood::kHurt},
-    {4, 1.05, -18, -12, 35, {170, 215}, {-15, -55}, {110, 125}, {65, 90}, Mood::kHurt},
-    {12, 1.6, -42, -8, 50, {20, -20}, {-10, -40}, {95, 135}, {60, 95}, Mood::kHurt},
-    {22, 1.35, -68, 6, 55, {15, 0}, {-15, -25}, {80, 110}, {50, 75}, Mood::kHurt},
-    {30, 0, -82, 22, 75, {40, 5}, {10, -10}, {45, 60}, {25, 45}, Mood::kOut, 0.8},
-    {33, 0.4, -72, 26, 60, {70, 30}, {35, 20}, {55, 95}, {40, 70}, Mood::kOut, 1.2},
-    {35, 0, -80, 24, 75, {100, 60}, {60, 45}, {75, 95}, {45, 105}, Mood::kOut, 0.5},
-    {35, 0, -81, 20, 82, {115, 85}, {80, 85}, {88, 88}, {55, 120}, Mood::kOut},
+    {0, 1.15, -4, -8, 10, {140, 100}, {10, -30}, {100, 105}, {70, 95}, Mood::kHurt},
+    {4, 1.25, -18, -12, 35, {170, 215}, {-15, -55}, {110, 125}, {65, 90}, Mood::kHurt},
+    {12, 2.2, -42, -8, 50, {20, -20}, {-10, -40}, {95, 135}, {60, 95}, Mood::kHurt},
+    {22, 2, -68, 6, 70, {15, 0}, {-15, -25}, {80, 110}, {50, 75}, Mood::kHurt},
+    {30, 0, -82, 22, 105, {40, 5}, {10, -10}, {45, 60}, {25, 45}, Mood::kOut, 0.8},
+    {33, 0.6, -72, 26, 80, {70, 30}, {35, 20}, {55, 95}, {40, 70}, Mood::kOut, 1.2},
+    {35, 0, -80, 24, 100, {100, 60}, {60, 45}, {75, 95}, {45, 105}, Mood::kOut, 0.5},
+    {35, 0, -81, 20, 108, {115, 85}, {80, 85}, {88, 88}, {55, 120}, Mood::kOut},
 }};
 
 Bones bonesOf(Point root, Bend bend, double length) {
@@ -107,14 +107,14 @@ void drawOnGround(Canvas& c, const Character& hero, const Posture& posture) {
 
 /// Curled up round the origin, about which the battle spins it.
 void drawBall(Canvas& c, const Character& hero) {
-    const double radius = hero.who == kMan ? 57 : 49;
+    const double radius = hero.who == kMan ? 60 : 51;
     for (const double from : {20, 140, 260}) {
         const Path streak = brushStroke(
             {polar(radius, from), polar(radius + 2, from + 30), polar(radius + 2, from + 60), polar(radius, from + 90)},
             6);
         c.fill(streak, kWhite.alpha(0.7));
     }
-    c.with({.at = Point{-0.6, -0.14} * radius, .scale = 0.88}, [&] { drawPosed(c, hero, kRoll[kBallFrame]); });
+    c.with({.at = Point{-0.76, -0.2} * radius, .scale = 0.88}, [&] { drawPosed(c, hero, kRoll[kBallFrame]); });
 }
 
 /// Where the hero stood, measured from a row's anchor. The row's two facings are not mirror images about the body,

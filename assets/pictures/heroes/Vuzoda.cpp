@@ -46,8 +46,8 @@ void drawSmirk(Canvas& c) {
     c.fill(ellipse({16.5, 24}, 2.4, 0.8), kWhite.alpha(0.6));
 }
 
-void drawHead(Canvas& c, Mood mood) {
-    c.cel(ellipse({-38, -12}, 6, 9, 10), kTeal, {.ink = 2.4});
+void drawFace(Canvas& c, Mood mood) {
+    c.cel(ellipse({-39, -4}, 6, 9, 0), kTeal, {.ink = 2.4});
     const Path skull = "M-31-10C-31-42 32-42 33-12Q32-3 34 6Q34 17 26 26Q20 34 13 33Q-4 31-16 23Q-30 14-31-10Z";
     c.cel(skull, kSkin, {.ink = 3, .shade = 2.6, .light = 0, .shadeColour = kSkinShadow}, [&] {
         c.fill("M-30-30H36V-8L27-14L14-4V-15Q2-9-10-8L-12 20H-30Z", kSkinShadow.alpha(0.6));
@@ -72,6 +72,11 @@ void drawHead(Canvas& c, Mood mood) {
     }
 }
 
+// A little small and high on its joint, which leaves room for a neck and longer legs.
+void drawHead(Canvas& c, Mood mood) {
+    c.with({.at = {1, -5}, .scale = 0.94}, [&] { drawFace(c, mood); });
+}
+
 void drawPonytail(Canvas& c) {
     const Path tail =
         "M-18 12H-36C-50 0-72 2-76 24Q-78 36-85 41Q-79 43-74 39Q-74 54-83 63Q-72 63-66 55Q-64 68-69 79Q-52 72-49 56"
@@ -85,14 +90,14 @@ void drawPonytail(Canvas& c) {
 }
 
 void drawTrunk(Canvas& c) {
-    c.cel(capsule({25, -70}, {26, -56}, 6, 6.5), kSkinShadow, {.ink = 2.4, .light = 0});
-    c.cel("M18-46H39Q37-39 40-32H17Q20-39 18-46Z", kSkin, {.ink = 2.5, .shadeColour = kSkinShadow});
-    c.cel("M13-59Q17-63 21-62Q27-55 33-62Q40-60 42-54Q47-48 40-42Q28-39 17-42Q12-50 13-59Z", kTeal, {.ink = 2.6}, [&] {
-        c.fill(starShape({33, -49}, 5, 5, 2.2), kStreak);
+    c.cel(capsule({25, -76}, {26, -62}, 6, 6.5), kSkinShadow, {.ink = 2.4, .light = 0});
+    c.cel("M18-52H39Q37-45 40-38H17Q20-45 18-52Z", kSkin, {.ink = 2.5, .shadeColour = kSkinShadow});
+    c.cel("M13-65Q17-69 21-68Q27-61 33-68Q40-66 42-60Q47-54 40-48Q28-45 17-48Q12-56 13-65Z", kTeal, {.ink = 2.6}, [&] {
+        c.fill(starShape({33, -55}, 5, 5, 2.2), kStreak);
     });
-    c.cel(brushStroke({{15, -35}, {28, -33.5}, {42, -34}}, 5, 1, 1), 0x9a5a30, {.ink = 2});
-    c.cel(box({31, -37, 7, 6.5}, 1.5), kBrass, {.ink = 1.3});
-    c.cel(box({13, -36, 9, 10}, 2.5), 0xc47a2c, {.ink = 1.8}, [&] { c.stroke("M13-32.5h9", 1.1); });
+    c.cel(brushStroke({{15, -41}, {28, -39.5}, {42, -40}}, 5, 1, 1), 0x9a5a30, {.ink = 2});
+    c.cel(box({31, -43, 7, 6.5}, 1.5), kBrass, {.ink = 1.3});
+    c.cel(box({13, -42, 9, 10}, 2.5), 0xc47a2c, {.ink = 1.8}, [&] { c.stroke("M13-38.5h9", 1.1); });
 }
 
 void drawBoot(Canvas& c, double shadow) {
@@ -112,14 +117,14 @@ const Character& vuzoda() {
         .hairRoot = {-40, 12},
         .trunk = drawTrunk,
         .arms = {.skin = kSkin, .sleeve = kClear, .glove = kLeather, .girth = 5.4, .fistScale = 0.76},
-        .legs = {.hips = {28, -33},
+        .legs = {.hips = {28, -38},
                  .hipWidth = 11,
-                 .boneLength = 11,
+                 .boneLength = 13,
                  .girth = 6.6,
                  .stride = 10,
-                 .trousers = 0x565080,
+                 .trousers = 0x6a62a6,
                  .boot = drawBoot},
-        .lyingHeight = 13};
+        .lyingHeight = 22};
     return kCharacter;
 }
 
