@@ -62,7 +62,7 @@ Path billows(int seed, double length, double girth) {
 void drawFrost(Canvas& c, int frame) {
     constexpr double kLength = 250;
     c.at(kFrostNozzle, [&] {
-        c.group({.opacity = 0.8, .glow = 8, .glowColour = 0x7fdcff}, [&] {
+        c.group({.opacity = 0.93, .glow = 8, .glowColour = 0x7fdcff}, [&] {
             c.cel(billows(frame + 1, kLength, 1), 0x7fd4ff, {.ink = 1.6, .inkColour = 0x3c93e8});
             c.fill(billows(frame + 11, kLength * 0.88, 0.66), 0xc9f4ff);
             c.fill(billows(frame + 21, kLength * 0.62, 0.34), kWhite);

@@ -53,9 +53,9 @@ void drawPlaster(Canvas& c) {
     });
 }
 
-void drawHead(Canvas& c, Mood mood) {
+void drawFace(Canvas& c, Mood mood) {
     const Path skull = "M-32-12C-32-44 34-46 35-14Q34-5 36 4Q38 16 35 27Q33 38 20 38Q2 39-12 31Q-30 22-32-12Z";
-    c.cel(skull, kSkin, {.ink = 3.2, .shade = 3.5, .light = 0, .shadeColour = kSkinShadow}, [&] {
+    c.cel(skull, kSkin, {.ink = 3.4, .shade = 3.5, .light = 0, .shadeColour = kSkinShadow}, [&] {
         c.fill("M-30-30H40V-19Q26-14 0-18Q-10-14-11 6L-30 14Z", kSkinShadow.alpha(0.7));
         drawBeard(c);
         drawFlush(c, mood);
@@ -74,6 +74,11 @@ void drawHead(Canvas& c, Mood mood) {
     c.fill(nose, kSkin.mix(0xf08a6c, 0.45));
     c.stroke(nose, 1.9);
     c.fill(ellipse({20, 8.5}, 2.4, 1.4, 30), kWhite.alpha(0.55));
+}
+
+// The status panel shows this picture too, just under the screen's top edge.
+void drawHead(Canvas& c, Mood mood) {
+    c.with({.at = {2, 5}, .scale = 0.89}, [&] { drawFace(c, mood); });
 }
 
 void drawScarfTails(Canvas& c) {

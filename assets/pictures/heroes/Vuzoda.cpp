@@ -79,8 +79,8 @@ void drawHead(Canvas& c, Mood mood) {
 
 void drawPonytail(Canvas& c) {
     const Path tail =
-        "M-18 12H-36C-50 0-72 2-76 24Q-78 36-85 41Q-79 43-74 39Q-74 54-83 63Q-72 63-66 55Q-64 68-69 79Q-52 72-49 56"
-        "Q-45 60-41 61Q-47 46-46 34Q-45 24-36 22H-18Z";
+        "M-26 10H-36C-50 0-72 2-76 24Q-78 36-85 41Q-79 43-74 39Q-74 54-83 63Q-72 63-66 55Q-64 68-69 79Q-52 72-49 56"
+        "Q-45 60-41 61Q-47 46-46 34Q-45 24-36 22H-26Q-19 16-26 10Z";
     c.cel(tail, kHair, kLocks, [&] {
         c.paint(linear({0, 36}, {0, 74}, kBrass.alpha(0), kBrass));
         c.brush({{-48, 10}, {-63, 11}, {-70, 24}, {-73, 35}}, 4, kHairLight);
@@ -114,7 +114,7 @@ const Character& vuzoda() {
         .who = kVuzoda,
         .head = drawHead,
         .hair = drawPonytail,
-        .hairRoot = {-40, 12},
+        .hairRoot = {-32, 15},
         .trunk = drawTrunk,
         .arms = {.skin = kSkin, .sleeve = kClear, .glove = kLeather, .girth = 5.4, .fistScale = 0.76},
         .legs = {.hips = {28, -38},
