@@ -26,7 +26,7 @@ const std::vector<Stance> kStances[2] = {
      {.near = {-0.6}, .far = {0.4}},
      {.near = {-0.8}, .far = {0.4, 4, -18}, .shift = {-3, 0}},
      {.near = {-1.0, 2, 18}, .far = {0.55}, .shift = {2, 0}},
-     {.near = {-1.2, 4, 34}, .far = {0.6}, .shift = {3, 0}}},
+     {.near = {-0.9, 6, 30}, .far = {0.6}, .shift = {3, 0}}},
 };
 
 void addLegs(Catalogue& catalogue, int hero) {
@@ -72,9 +72,9 @@ void addArms(Catalogue& catalogue, int hero) {
                 [=](Canvas& c) { drawGunArmAtRest(c, hero, slot); });
     }
     for (const int variant : {0, 1}) {
-        addPart(catalogue, hero, frameOf("handfront", hero, variant), poses::kHandFront, {100, 180},
+        addPart(catalogue, hero, frameOf("handfront", hero, variant), poses::kHandFront, {100, 240},
                 [=](Canvas& c) { drawNearArm(c, hero, variant == 1); });
-        catalogue.frame(atlasOf(hero), frameOf("handbackstick", hero, variant), {200, 160},
+        catalogue.frame(atlasOf(hero), frameOf("handbackstick", hero, variant), {240, 160},
                         [=](Canvas& c) { c.at(c.bounds().centre(), [&] { drawStickArm(c, hero, variant == 1); }); });
     }
 }
