@@ -1,5 +1,6 @@
 #include "battle/actors/Boss.h"
 
+#include "battle/actors/EnemyRules.h"
 #include "battle/actors/Walker1.h"
 #include "core/FightControl.h"
 #include "core/Random.h"
@@ -108,7 +109,7 @@ bool Boss::isInAir() const {
 
 void Boss::damageByHP(float damage) {
     if (isInAir()) return;
-    if (FightControl::isDropPowerUp) damage *= 2;
+    damage = poweredDamage(damage);
     bossHP -= damage;
     FightControl::bossHP -= damage;
 }

@@ -16,8 +16,6 @@ constexpr std::array<Vec2, kBossTypeCount> kSplashOffset{{{40, -80}, {0, -50}, {
 constexpr float kSplashScatter = 30;
 constexpr int kLastSplashStep = 2;
 
-constexpr float kOutOfReachX = 5000;
-
 /// The brute's fall: how much further it tips, how the impact squashes it, and its leg frame (or none new).
 struct ToppleStep {
     float tip;
@@ -98,7 +96,7 @@ void Boss::setActionDie() {
     if (dieStep == 0) {
         payReward();
         bloodSprite->setVisible(false);
-        FightControl::heroCenterX = kOutOfReachX;
+        FightControl::heroCenterX = FightControl::kOutOfReach;
         FightControl::isKillBoss = true;
     }
     switch (bossType) {
