@@ -130,7 +130,8 @@ void ExchangeMenu::menuCoinsFreeCallback() {
 
 void ExchangeMenu::menuBackCallback() {
     playButtonSound();
-    if (!FightControl::isTutorial) leaveFor(kHubScene);
+    // In the tutorial only the armory's lack-money dialog leads here, and only the armory has the next step.
+    leaveFor(FightControl::isTutorial ? kArmoryScene : kHubScene);
 }
 
 void ExchangeMenu::menuFirstPurchase() {

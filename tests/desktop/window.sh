@@ -29,7 +29,7 @@ until is_tutorial_over; do
     click 363 300  # the mission,
     click 648 161  # go.
     for key in a Right q space k l 2 1; do xdotool key $key sleep 0.25; done
-    click 552 94   # The closing screen.
+    click 552 265  # The closing screen.
 done
 
 kill -TERM $game

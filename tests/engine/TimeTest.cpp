@@ -23,6 +23,8 @@ protected:
         scene = &startEmptyScene();
     }
 
+    void TearDown() override { close(); }  // The scene may write to the log as it leaves.
+
     Ticker* addTicker(Node& parent, char name, float interval = kEveryFrame) {
         Ticker* ticker = parent.addChild(std::make_unique<Ticker>());
         ticker->onFirst = [this, name](float) { log += name; };

@@ -49,6 +49,9 @@ void makeMaxedOut() {
     }
 }
 
+/// This leaves out the armory's twinkles, whose phase outlives a restart within one process.
+bool isFingerSized(const Node& node) { return node.children().empty() && node.contentSize().height > 40; }
+
 struct Start {
     const char* name;
     void (*makeSave)();  ///< Null for a new installation.
@@ -71,9 +74,10 @@ protected:
         launch();
 
         for (stepsPlayed = 0; stepsPlayed < minutes * kStepsPerMinute && !HasFailure();) {
-            for (const int until = stepsPlayed + roll(2 * kStepsPerMinute); stepsPlayed < until && !HasFailure();)
-                act();
+            const int until = stepsPlayed + roll(State::isFighting ? 2 * kStepsPerMinute : kStepsPerMinute / 6);
+            while (stepsPlayed < until && !HasFailure()) act();
             leaveTheScreen();
+            wait(4);  // The router takes three steps.
         }
         DataManager::saveData();
         return dataDirectory.read("settings.xml") + testing::PrintToString(std::hash<std::string>{}(heard()));
@@ -89,7 +93,7 @@ private:
         const bool wantsButton = roll(3) > 0;
         std::vector<Vec2> places{anywhere()};
         forEachVisibleNode([&](Node& node) {
-            const bool fits = wantsButton ? dynamic_cast<MenuItem*>(&node) != nullptr : node.children().empty();
+            const bool fits = wantsButton ? dynamic_cast<MenuItem*>(&node) != nullptr : isFingerSized(node);
             if (fits && Rect{0, 0, 960, 640}.contains(centerOf(node))) places.push_back(centerOf(node));
         });
         return places[roll(static_cast<int>(places.size()))];

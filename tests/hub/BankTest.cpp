@@ -17,6 +17,15 @@ protected:
     }
 };
 
+TEST_F(Bank, LetsAPlayerWhoRanOutOfMoneyBackIntoTheTutorial) {
+    launch();
+    FightControl::tutorailStep = kTutorialLeaveArmory;
+    goToScene(kBankScene);
+    tapAndWait("slot_close.png");
+    tapAndWait("coins_back.png");
+    EXPECT_TRUE(isShowing("tutoria5.png"));
+}
+
 TEST_F(Bank, EachPackCreditsItsAmountAndWhatThePromotionsBadgeSays) {
     struct Promotion {
         int startDate;
