@@ -31,10 +31,10 @@ struct Hint {
 constexpr Hint kHints[] = {
     {"GEAR UP FIRST", "Tap *ARMORY* to get ready for the fight.", "", {320, 540}, {170, 520}, kLeft, {410, 520}},
     {"PICK A GUN", "Tap the *handgun* to select it.", "", {150, 408}, {88, 330}, kDown, {275, 440}},
-    {"BUY BULLETS", "Every gun needs ammo. Stock up!", "", {560, 220}, {696, 130}, 130, {790, 262}},
+    {"BUY BULLETS", "Every gun needs ammo. Stock up!", "", {560, 220}, {690, 122}, 130, {790, 262}},
     {"LEVEL UP", "Spend *coins* to make this gun hit harder.", "", {734, 380}, {812, 274}, kUp, {630, 196}},
-    {"BUY A BLOOD BAG", "It refills your *health* in a fight.", "", {722, 448}, {812, 572}, kUp, {650, 452}},
-    {"ALL SET", "Tap *DONE* to go back to the map.", "", {720, 200}, {830, 114}, kDown, {640, 200}},
+    {"BUY A BLOOD BAG", "It refills your *health* in a fight.", "", {722, 448}, {862, 578}, kUp, {650, 452}},
+    {"ALL SET", "Tap *DONE* to go back to the map.", "", {720, 200}, {800, 84}, kDown, {640, 200}},
     {"PICK A MISSION", "Tap this one to see what it asks of you.", "", {420, 170}, {380, 268}, kUp, {590, 180}},
     {"INTO BATTLE", "Tap *GO* to start the mission.", "", {552, 240}, {728, 160}, -145, {590, 68}},
     {"WALK LEFT", "Hold this button down to walk to the *left*.", "A", {120, 180}, {108, 122}, 125, {290, 266}},
