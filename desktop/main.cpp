@@ -5,6 +5,7 @@
 #include "Events.h"
 #include "FramePacer.h"
 #include "Options.h"
+#include "engine/Heap.h"
 #include "entry/Library.h"
 
 namespace desktop {
@@ -64,6 +65,7 @@ bool play(const Options& options) {
 }  // namespace desktop
 
 int main(int argc, char** argv) {
+    engine::shareOneHeapBetweenThreads();
     try {
         const desktop::Options options = desktop::parseOptions({argv + 1, argv + argc});
         if (options.wantsHelp) {

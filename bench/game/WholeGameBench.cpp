@@ -45,9 +45,8 @@ void threeBlendedLayers(benchmark::State& state) {
     Scene& scene = stage.startEmptyScene();
     for (int i = 0; i < 3; ++i) {
         Sprite* layer = scene.addChild(Sprite::createFromFile("loading.jpg"));
+        layer->setTextureRect({0, 0, 960, 640});
         layer->setAnchor({0, 0});
-        layer->setScaleX(960 / layer->contentSize().width);
-        layer->setScaleY(640 / layer->contentSize().height);
         layer->setOpacity(200);
     }
     stage.drawAndWait();

@@ -57,9 +57,9 @@ TEST(Scenery, JoinsBothWaysRound) {
 // The renderer skips what is exactly clear and does not blend what is exactly opaque.
 TEST(Scenery, HasAnOpaqueSkyAndGroundAndIsClearAboveTheRoofs) {
     for (const std::string tile : {"00", "01", "10", "11", "20", "21"}) {
-        EXPECT_EQ(shareWithAlpha(load("backback" + tile), 255, 0, 768), 1) << tile;
+        EXPECT_EQ(shareWithAlpha(load("backback" + tile), 255, 0, 479), 1) << tile;
         const Image nearRow = load("backfront" + tile);
-        EXPECT_EQ(shareWithAlpha(nearRow, 255, 480, 768), 1) << tile;
+        EXPECT_EQ(shareWithAlpha(nearRow, 255, 476, 768), 1) << tile;
         EXPECT_GT(shareWithAlpha(nearRow, 0, 0, 160), 0.9) << tile;
     }
 }

@@ -31,6 +31,12 @@ void drawFrontStrip(Canvas& canvas, const Place& place) {
     });
 }
 
+/// It is left clear behind the near row's ground, where the game would fill pixels that nobody sees.
+void drawFarRow(Canvas& canvas, const Place& place, int left) {
+    drawLayer(canvas, place.far, left);
+    canvas.erase(box(band(kWallFoot + 11, kTileHeight)));
+}
+
 /// The screen as the battle composes it, after walking `scroll` units to the right.
 void drawScreen(Canvas& canvas, const Catalogue& catalogue, int index, double scroll) {
     Stage stage(canvas, catalogue);
@@ -52,7 +58,7 @@ void addPlace(Catalogue& catalogue, int index, const Place& place) {
     for (int tile = 0; tile < 2; ++tile) {
         const int left = tile * kTile.width;
         catalogue.file(numbered("backback" + digit, tile), kTile,
-                       [=](Canvas& canvas) { drawLayer(canvas, place.far, left); });
+                       [=](Canvas& canvas) { drawFarRow(canvas, place, left); });
         catalogue.file(numbered("backfront" + digit, tile), kTile,
                        [=](Canvas& canvas) { drawNearRow(canvas, place, left); });
     }

@@ -36,7 +36,7 @@ inline Pass cover(Rect area, const Paint& paint) {
 }
 
 struct Place {
-    /// The sky and the skyline. It covers everything.
+    /// The sky and the skyline. It covers everything above the ground.
     Layer far;
     /// The buildings and the ground, in their daylight colours: see `relight`.
     Layer near;

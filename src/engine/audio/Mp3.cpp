@@ -2,6 +2,7 @@
 
 #include <mpg123.h>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 
@@ -20,6 +21,10 @@ std::optional<Pcm> decodeMp3(const std::string& path) {
         return std::nullopt;
     }
     pcm.sampleRate = static_cast<int>(sampleRate);
+
+    // The length is only what the file's header claims.
+    constexpr off_t kLongestBelieved = 10'000'000;
+    pcm.samples.reserve(std::clamp<off_t>(mpg123_length(decoder.get()), 0, kLongestBelieved) * pcm.channels);
 
     std::array<std::int16_t, 16384> chunk{};
     for (int status = MPG123_OK; status == MPG123_OK;) {

@@ -15,7 +15,7 @@ namespace engine {
 namespace {
 
 // Decoding is most of the cost of a change of scene. A few files at a time keep the memory that it takes small.
-constexpr std::size_t kFilesDecodedAtOnce = 4;
+constexpr std::size_t kFilesDecodedAtOnce = 3;
 
 struct Decoded {
     Image image;
