@@ -49,8 +49,11 @@ void makeMaxedOut() {
     }
 }
 
-/// This leaves out the armory's twinkles, whose phase outlives a restart within one process.
-bool isFingerSized(const Node& node) { return node.children().empty() && node.contentSize().height > 40; }
+/// Not the armory's twinkling stars, whose phase outlives a restart within one process.
+bool isSteadyPicture(const Node& node) {
+    const auto* sprite = dynamic_cast<const Sprite*>(&node);
+    return sprite && sprite->frame() && sprite->frame()->name != "star.png";
+}
 
 struct Start {
     const char* name;
@@ -93,7 +96,7 @@ private:
         const bool wantsButton = roll(3) > 0;
         std::vector<Vec2> places{anywhere()};
         forEachVisibleNode([&](Node& node) {
-            const bool fits = wantsButton ? dynamic_cast<MenuItem*>(&node) != nullptr : isFingerSized(node);
+            const bool fits = wantsButton ? dynamic_cast<MenuItem*>(&node) != nullptr : isSteadyPicture(node);
             if (fits && Rect{0, 0, 960, 640}.contains(centerOf(node))) places.push_back(centerOf(node));
         });
         return places[roll(static_cast<int>(places.size()))];
