@@ -52,7 +52,11 @@ void drawLeg(Canvas& c, Point hip, Point stand, Point step, double shade) {
         tornCloth({hem + Point{-23, 2}, knee + Point{-20, -12}, knee + Point{22, -12}, hem + Point{24, 0}}, 4, 11, 3);
     c.cel(capsule(hip, knee + Point{0, -4}, 31, 24) + cuff, denim, kBulk, [&] {
         c.brush({knee + Point{4, -2}, knee + Point{14, -6}, knee + Point{24, -4}}, 2.5, denim.darker(0.7));
-        c.flat(starShape(knee + Point{-9, -4}, 5, 10, 6.5), skin, 1.6);
+        c.with({.at = knee + Point{-10, -3}, .rotate = 90 * shade - 8}, [&] {
+            c.flat(blob({{-14, 1, kSharp}, {-4, -6}, {2, -3, kSharp}, {13, -4, kSharp}, {3, 5}, {-5, 3, kSharp}}), skin,
+                   1.6);
+            for (const int x : {-5, 2}) c.stroke(line({x, -6}, {x + 1, 5}), 1.2, denim.lighter(0.6));
+        });
     });
 }
 
@@ -154,14 +158,16 @@ void drawPauldron(Canvas& c) {
 void drawFreeArm(Canvas& c) {
     const Path upper =
         blob({{-60, -146}, {-20, -158}, {10, -124}, {24, -92}, {16, -68}, {-14, -74}, {-42, -92}, {-52, -114, 0.3}});
-    c.cel(upper, kSkin, kBulk, [&] { drawCrease(c, {{-22, -116}, {-10, -100}, {-10, -82}}, kSkin, 2.6); });
     const Path forearm =
         blob({{-14, -84}, {10, -96}, {32, -84, 0.5}, {38, -58}, {24, -22, 0.3}, {-14, -24, 0.3}, {-24, -58}});
-    c.cel(forearm, kSkin, kBulk, [&] {
-        c.fill(polygon({{-30, -60}, {6, -62}, {44, -74}, {44, -10}, {-30, -10}}), kGraft);
-        drawStitches(c, {{-26, -60}, {6, -62}, {40, -73}}, 6);
-        drawCrease(c, {{14, -56}, {14, -44}, {10, -32}}, kGraft, 2.2);
+    c.cel(upper + forearm, kSkin, kBulk, [&] {
+        drawCrease(c, {{-22, -116}, {-10, -102}, {-8, -88}}, kSkin, 2.6);
+        drawCrease(c, {{-18, -75}, {-6, -84}, {12, -84}}, kSkin);
     });
+    c.clip(polygon({{-30, -60}, {6, -62}, {44, -74}, {44, -10}, {-30, -10}}), [&] {
+        c.cel(forearm, kGraft, {.ink = 0}, [&] { drawCrease(c, {{14, -56}, {14, -44}, {10, -32}}, kGraft, 2.2); });
+    });
+    drawStitches(c, {{-24, -60}, {6, -62}, {37, -72}}, 6);
     c.with({.at = {4, -22}, .rotate = 8}, [&] { drawFist(c, kGraft); });
     drawShackle(c, {5, -27}, 6, 25, 3);
     drawPauldron(c);
@@ -224,13 +230,14 @@ void drawClubArm(Canvas& c, bool isBloody) {
                                  {-190, -56},
                                  {-160, -56},
                                  {-142, -86}});
-        c.cel(upper, skin, kBulk, [&] {
-            drawCrease(c, {{-190, -108}, {-174, -98}, {-154, -102}}, skin);
-            drawStitches(c, {{-176, -144}, {-170, -128}, {-174, -112}}, 3);
-        });
         const Path forearm =
             blob({{-190, -72}, {-166, -70}, {-158, -50}, {-184, -8, 0.3}, {-216, -20, 0.3}, {-211, -52}});
-        c.cel(forearm, skin, kBulk, [&] { drawCrease(c, {{-186, -56}, {-190, -42}, {-198, -30}}, skin, 2.4); });
+        c.cel(upper + forearm, skin, kBulk, [&] {
+            drawCrease(c, {{-190, -108}, {-174, -98}, {-154, -102}}, skin);
+            drawCrease(c, {{-200, -69}, {-188, -68}, {-174, -74}}, skin);
+            drawCrease(c, {{-186, -56}, {-190, -42}, {-198, -30}}, skin, 2.4);
+            drawStitches(c, {{-176, -144}, {-170, -128}, {-174, -112}}, 3);
+        });
         c.with({.at = {-208, 12}, .rotate = -2}, [&] { drawClub(c, isBloody); });
         c.with({.at = {-201, -14}, .rotate = 12, .scale = 0.92}, [&] { drawFist(c, skin); });
         drawShackle(c, {-199, -19}, 20, 22, 0);

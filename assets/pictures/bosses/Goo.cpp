@@ -52,16 +52,19 @@ void drawFumes(Canvas& c, Point ground, double halfWidth) {
 
 void drawPuddle(Canvas& c, Point at, double halfWidth) {
     drawFumes(c, at, halfWidth);
-    drawGoo(c, pool(at, halfWidth, 17, 1), 3);
-    c.fill(pool(at + Point{-4, -1}, halfWidth * 0.62, 7, 4), kGoo.lighter(0.6));
-    for (const auto& [across, radius] : {std::pair{-0.62, 7}, {-0.28, 11}, {0.16, 6}, {0.52, 9}}) {
-        drawGoo(c, circle(at + Point{across * halfWidth, -radius * 0.6}, radius), 2);
+    drawGoo(c, pool(at, halfWidth, 22, 1), 3);
+    c.fill(pool(at + Point{-4, -1}, halfWidth * 0.66, 10, 4), kGoo.lighter(0.6));
+    for (const auto& [place, radius] :
+         {std::pair<Point, double>{{-0.6, 5}, 6}, {{-0.3, -7}, 15}, {{0.1, 10}, 5}, {{0.46, -2}, 10}}) {
+        const Point foot = at + Point{place.x * halfWidth, place.y};
+        c.stroke(ellipse(foot, radius * 1.6, radius * 0.4), 1.6, kGoo.darker(0.4));
+        drawGoo(c, arc(foot, radius, 175, 365).close(), 1.6);
     }
 }
 
 /// Where a thing thrown from `from` is at time `t`, until it lies on the ground.
 Point thrown(Point from, Point velocity, double t, double floor) {
-    constexpr double kFall = 520;
+    constexpr double kFall = 760;
     const Point at = from + velocity * t + Point{0, kFall * t * t};
     return {at.x, std::min(at.y, floor)};
 }
@@ -89,7 +92,7 @@ void drawScraps(Canvas& c, double t, double floor) {
     Random random(11);
     for (int i = 0; i < 26; ++i) {
         const Point heading = polar(1, 185 + 170 * random.next());
-        const Point velocity{heading.x * random.range(110, 210), heading.y * random.range(300, 560)};
+        const Point velocity{heading.x * random.range(120, 220), heading.y * random.range(300, 580)};
         const Point at = thrown(kBelly + heading * 60, velocity, t, floor);
         const double size = random.range(5, 12);
         if (i % 7 == 0) {
@@ -98,7 +101,9 @@ void drawScraps(Canvas& c, double t, double floor) {
         } else if (at.y >= floor) {
             drawGoo(c, ellipse(at + Point{0, size - 4}, size * 1.7, size * 0.45), 2);
         } else if (i % 4 == 0) {
-            c.cel(starShape(at, 4, size * 1.9, size * 1.1, 4).rotated(400 * t, at), kSpitterSkin);
+            c.with({.at = at, .rotate = 40 * i + 400 * t}, [&] {
+                c.cel(tornCloth({{-16, 4}, {0, -12}, {16, 2}}, 3, 11, i), kSpitterSkin);
+            });
         } else {
             drawGoo(c, droplet(at, size, thrown(kBelly + heading * 60, velocity, t + 0.01, 1000) - at));
         }
@@ -114,7 +119,7 @@ void drawBurst(Canvas& c, double t) {
     c.with({.at = {30, lerp(-30, ground.y - 2, std::min(1.0, t * 1.5))}, .scale = 1.25}, [&] { drawCarcass(c); });
     if (t < 0.5) {
         c.group({}, [&] {
-            const double radius = 120 + 280 * t;
+            const double radius = 165 + 260 * t;
             c.with({.at = kBelly, .stretch = {1, 0.8}}, [&] {
                 drawGoo(c, splat({}, radius, 15, 8), 3.6);
                 c.fill(splat({}, radius * 0.62, 11, 2), 0xf4ff9a);
@@ -124,7 +129,7 @@ void drawBurst(Canvas& c, double t) {
         });
     }
     drawScraps(c, t, ground.y);
-    c.with({.at = thrown({-30, -170}, {-70, -370}, t, ground.y - 44),
+    c.with({.at = thrown({-30, -170}, {-70, -560}, t, ground.y - 44),
             .rotate = -24 * t - 40 * std::sin(kPi * t),
             .scale = 0.92},
            [&] { drawSpitterHead(c, {.gape = 1 - 0.8 * t, .isDead = true}); });

@@ -37,9 +37,9 @@ void drawLeg(Canvas& c, const Crouch& crouch, double shade) {
     const Colour skin = kSkin.darker(shade);
     const auto [hip, knee, ankle, toesDown] = crouch;
     c.cel(horn(knee, knee + polar(36, (knee - hip).angle() - 34), 8, 4), kBone, kDetail);
-    c.cel(limb({{knee, 15}, {lerp(knee, ankle, 0.38), 15}, {ankle, 8}}), skin, kBulk);
+    const Path thigh = limb({{hip, 20}, {lerp(hip, knee, 0.5), 21}, {knee, 14}});
+    c.cel(thigh + limb({{knee, 15}, {lerp(knee, ankle, 0.38), 15}, {ankle, 8}}), skin, kBulk);
     c.with({.at = ankle, .rotate = toesDown}, [&] { drawFoot(c, skin); });
-    c.cel(limb({{hip, 20}, {lerp(hip, knee, 0.5), 21}, {knee, 14}}), skin, kBulk);
     c.with({.at = hip, .rotate = (knee - hip).angle()}, [&] {
         const Colour cloth = kPrisonSuit.darker(shade);
         c.cel(tornCloth({{36, 23}, {6, 25}, {-22, 0}, {6, -25}, {38, -23}}, 4, 13, 5), cloth, {}, [&] {
@@ -70,8 +70,7 @@ void drawOpenChest(Canvas& c) {
 }
 
 void drawBody(Canvas& c) {
-    for (const auto& [base, tip] :
-         {std::pair<Point, Point>{{-56, -116}, {-86, -160}}, {{30, -138}, {58, -196}}, {{50, -128}, {92, -172}}}) {
+    for (const auto& [base, tip] : {std::pair<Point, Point>{{-56, -116}, {-86, -160}}, {{44, -134}, {78, -192}}}) {
         c.cel(horn(base, tip, 10, tip.x > 0 ? 8 : -8), kBone.darker(0.1));
     }
     const Path torso = blob({{-84, -100},
@@ -93,9 +92,10 @@ void drawBody(Canvas& c) {
         drawCrease(c, {{18, -122}, {38, -114}, {58, -118}}, kSkin, 2.4);
         drawOpenChest(c);
     });
-    c.cel(tornCloth({{-22, 12}, {-24, -15, 0.3}, {8, -11}, {39, -15, 0.3}, {38, 12}}, 4, 18, 8), kPrisonSuit, {}, [&] {
-        c.brush({{8, -4}, {6, 8}, {9, 20}}, 2.4, kPrisonSuit.darker(0.6));
-    });
+    c.cel(tornCloth({{-8, 16}, {-22, 0}, {-24, -15, 0.3}, {8, -11}, {39, -15, 0.3}, {38, 0}, {24, 16}}, 3, 14, 8),
+          kPrisonSuit, {}, [&] {
+              c.brush({{8, -4}, {6, 8}, {9, 20}}, 2.4, kPrisonSuit.darker(0.6));
+          });
     for (int x = -20; x < 40; x += 11)
         c.cel(ellipse({x, -12 - std::abs(x - 8) * 0.12}, 6.5, 4, -20), kIron, {.ink = 1.8});
 }
@@ -117,18 +117,19 @@ void drawClaws(Canvas& c, Colour skin) {
 void drawArm(Canvas& c, double shade) {
     const Colour skin = kSkin.darker(shade);
     c.cel(horn({56, 42}, {92, 16}, 8, 6), kBone);
-    c.cel(blob({{2, 20}, {20, -4}, {42, 16}, {62, 38}, {54, 54}, {28, 44}}), skin, kBulk, [&] {
-        drawCrease(c, {{22, 22}, {36, 28}, {48, 42}}, skin, 2.2);
-    });
+    c.cel(horn({8, -14}, {32, -46}, 8, 6), kBone);
     c.at({62, 98}, [&] { drawClaws(c, skin); });
-    c.cel(blob({{46, 42}, {62, 34}, {77, 56}, {71, 96, 0.3}, {53, 96, 0.3}, {44, 64}}), skin, kBulk, [&] {
-        drawCrease(c, {{60, 52}, {63, 68}, {62, 84}}, skin, 2);
+    const Path shoulder = blob({{-22, 0}, {-10, -21}, {14, -21}, {29, 0}, {28, 24, 0.3}, {0, 23}});
+    const Path upper = blob({{2, 20}, {24, 0}, {46, 16}, {62, 38}, {54, 54}, {24, 47}});
+    const Path forearm = blob({{46, 42}, {62, 34}, {78, 56}, {71, 96, 0.3}, {53, 96, 0.3}, {44, 64}});
+    c.cel(shoulder + upper + forearm, skin, kBulk, [&] {
+        drawCrease(c, {{2, 23}, {22, 21}, {30, 4}}, skin, 2.6);
+        drawCrease(c, {{28, 26}, {40, 30}, {48, 40}}, skin, 2);
+        drawCrease(c, {{44, 52}, {50, 47}, {58, 46}}, skin, 2.4);
+        drawCrease(c, {{62, 56}, {64, 70}, {62, 84}}, skin, 2);
+        drawStitches(c, {{-8, -18}, {0, -2}, {14, 8}}, 4, 4);
     });
     drawShackle(c, {62, 90}, 0, 14, 2);
-    c.cel(horn({8, -14}, {32, -46}, 8, 6), kBone);
-    c.cel(blob({{-22, 0}, {-10, -21}, {14, -21}, {29, 0}, {28, 24, 0.3}, {0, 23}}), skin, kBulk, [&] {
-        drawStitches(c, {{-8, -18}, {2, 0}, {22, 12}}, 4, 4);
-    });
 }
 
 void drawMane(Canvas& c) {

@@ -41,17 +41,18 @@ constexpr std::array<Wound, 5> kWounds{{
 /// A bank of dust that rolls outward to the right, highest at its front.
 void drawBillow(Canvas& c, double t) {
     Random random(4);
-    Path cloud;
-    Path curls;
-    for (int i = 0; i < 7; ++i) {
-        const double along = i / 6.0;
-        const double radius = lerp(11, 27 + 10 * t, along) * random.range(0.85, 1.15);
-        const Point at{lerp(lerp(30, 90, t), kReach - 24 + 20 * t, along), -radius * 0.55 - 12 * t * along};
-        cloud += circle(at, radius) + circle(at + Point{-radius * 0.5, -radius * 0.75}, radius * 0.6);
-        if (i % 2 == 0) curls += arc(at, radius * 0.55, 190, 330);
+    for (const double row : {1, 0}) {
+        for (int i = 5; i >= 0; --i) {
+            const double along = i / 5.0;
+            const double radius = lerp(10, 25 + 6 * t, along) * random.range(0.8, 1.15) * (1 - 0.2 * row);
+            const Point at{lerp(lerp(36, 80, t), kReach - 22 + 18 * t, along) - 10 * row,
+                           -radius * (0.4 + row * (1.3 + t))};
+            Path puff = circle(at, radius * 0.8);
+            for (int angle = 0; angle < 360; angle += 60)
+                puff += circle(at + polar(radius * 0.62, angle + 25 * i), radius * random.range(0.42, 0.58));
+            c.cel(puff, kDust.darker(0.16 * row), {.ink = 2, .shade = radius * 0.3, .light = 3, .inkColour = kDustInk});
+        }
     }
-    c.cel(cloud, kDust, {.ink = 2.4, .shade = 9, .light = 4, .inkColour = kDustInk},
-          [&] { c.stroke(curls, 2, kDust.darker(0.4)); });
 }
 
 void drawDust(Canvas& c, double t) {
@@ -109,6 +110,20 @@ Pose collapsePose(double t) {
             .head = {-36 * roll, fall * 1.28F, nod}};
 }
 
+/// What is still in the air of the jets.
+void drawSpray(Canvas& c, double t, double floor) {
+    constexpr double kFall = 420;
+    Random random(3);
+    for (const Wound& wound : kWounds) {
+        for (int i = 0; i < 3; ++i) {
+            const Point heading = polar(1, wound.angle + 16 * (i - 1));
+            const Point velocity = heading * random.range(50, 110);
+            const Point at = wound.at + heading * random.range(90, 130) + velocity * t + Point{0, kFall * t * t};
+            if (at.y < floor) c.cel(droplet(at, 4 + i, velocity + Point{0, 2 * kFall * t}), kBlood, kWet);
+        }
+    }
+}
+
 void drawCollapse(Canvas& c, double t) {
     const Puppet puppet = dyingLeaper(std::min(1.0, 2 * t));
     const Point ground = puppet.ground + Point{0, -3};
@@ -119,13 +134,7 @@ void drawCollapse(Canvas& c, double t) {
         sinking.draw(c, collapsePose(t));
     });
     if (t > 0.5) c.cel(pool(ground + Point{0, 7}, lerp(60, 170, t), 9, 6), kBlood, {.ink = 0, .shade = 0});
-    Random random(3);
-    for (int i = 0; i < 14 && t < 1; ++i) {
-        const Point velocity = polar(random.range(150, 260), 195 + 11.5 * i);
-        const Point at =
-            Point{0, -80} + velocity.unit() * 90 + Point{velocity.x * 0.6 * t, velocity.y * t + 380 * t * t};
-        if (at.y < ground.y) c.cel(droplet(at, 4 + i % 3, velocity + Point{0, 760 * t}), kBlood, kWet);
-    }
+    drawSpray(c, t, ground.y);
 }
 
 void addLeaperEffects(Catalogue& catalogue) {

@@ -22,10 +22,21 @@ constexpr std::array<Grimace, 3> kSpit{{{.cheeks = 1, .gape = 0}, {.cheeks = 0.3
 constexpr std::array<Stance, 2> kRock{{{{3, 0}, {-6, -5}}, {{6, 0}, {-14, -12}}}};
 
 void drawBoil(Canvas& c, Point at, double radius) {
-    c.cel(circle(at, radius), kBoil.mix(kRawFlesh, 0.3), {.ink = std::min(3.2, 1 + radius / 7), .light = 0}, [&] {
-        c.fill(circle(at - Point{radius, radius} * 0.12, radius * 0.72), radial(at, radius, 0xfff07a, kBoil));
+    Random random(static_cast<int>(radius));
+    Knots rim;
+    for (int angle = 0; angle < 360; angle += 60)
+        rim.emplace_back(at + polar(radius * random.range(0.88, 1.16), angle));
+    const Point tip = at + Point{0.1, -0.3} * radius;
+    c.cel(blob(rim), kSkin.mix(kBruise, 0.5), {.ink = std::min(3.2, 1 + radius / 7), .light = 0}, [&] {
+        c.fill(circle(tip, radius),
+               radial(tip, radius, {{0.2, 0xfff6a8}, {0.45, kBoil}, {0.7, 0xc4503c}, {1, Colour(0xc4503c, 0)}}));
+        for (int angle = 10; angle < 360 && radius > 10; angle += 65) {
+            c.brush({tip + polar(radius * 1.3, angle), tip + polar(radius * 0.8, angle + 12),
+                     tip + polar(radius * 0.45, angle - 6)},
+                    2.2, kRawFlesh);
+        }
     });
-    c.fill(ellipse(at - Point{radius, radius} * 0.38, radius * 0.24, radius * 0.15, -45), kWhite.alpha(0.9));
+    c.fill(ellipse(tip - Point{radius, radius} * 0.2, radius * 0.18, radius * 0.11, -45), kWhite.alpha(0.9));
 }
 
 void drawLeg(Canvas& c, Point hip, Point step, double shade) {
@@ -33,9 +44,9 @@ void drawLeg(Canvas& c, Point hip, Point step, double shade) {
     const Colour skin = kSkin.darker(shade);
     c.with({.at = ankle, .rotate = -step.y * 0.9}, [&] {
         c.cel(blob({{-20, -22}, {20, -22}, {22, 2}, {20, 15, 0.5}, {-34, 15, 0.5}, {-36, 5}, {-22, -3}}), skin, kBulk);
-        for (const int x : {-14, -26, -37}) {
+        for (const int x : {-37, -24, -11}) {
             c.cel(ellipse({x, 10}, 7, 5.5), skin, {.ink = 2});
-            c.cel(horn({x - 3, 10}, {x - 11, 15}, 3, 2), kBruise.darker(), {.ink = 1.4});
+            c.flat(ellipse({x - 3, 11}, 3, 2.6), kBruise.darker(), 1);
         }
     });
     const Path trouser = tornCloth({ankle + Point{-27, -12}, hip + Point{-36, -4}, hip + Point{0, -26},
@@ -59,8 +70,18 @@ void drawSplitGut(Canvas& c) {
                               {{-90, -36}, {-102, -36}, {-112, -28}}}) {
         c.brush(vein, 3.2, kBruise.darker());
     }
-    const Path split =
-        blob({{-112, -58, kSharp}, {-84, -76}, {-44, -80}, {8, -58, kSharp}, {-22, -32}, {-56, -24}, {-90, -34}});
+    const Path split = blob({{-114, -66, kSharp},
+                             {-88, -70, kSharp},
+                             {-74, -80, kSharp},
+                             {-54, -74, kSharp},
+                             {-36, -81, kSharp},
+                             {-20, -67, kSharp},
+                             {10, -62, kSharp},
+                             {-12, -38},
+                             {-34, -33, kSharp},
+                             {-54, -24},
+                             {-78, -32, kSharp},
+                             {-98, -38}});
     c.stroke(split, 15, kRawFlesh.mix(kSkin, 0.25));
     c.flat(split, radial({-54, -52}, 60, {{0, 0xf4ff9a}, {0.5, kGoo}, {1, kGoo.darker(0.45)}}), 2.8);
     c.clip(split, [&] {
@@ -106,7 +127,7 @@ void drawBody(Canvas& c) {
                              {-110, -100, 0.4},
                              {-96, -124}});
     c.cel(belly, kSkin, {.ink = 3.6, .shade = 20}, [&] {
-        c.fill(blob({{40, -40}, {70, -62}, {120, -56}, {110, 0}, {50, 4}}), kBruise.alpha(0.45));
+        c.glow({76, -26}, 70, kBruise.alpha(0.8));
         drawSplitGut(c);
         drawCrease(c, {{-110, -102}, {-84, -96}, {-56, -104}}, kSkin);
         drawCrease(c, {{-46, -104}, {-14, -94}, {20, -104}}, kSkin);
@@ -149,7 +170,9 @@ void drawNearArm(Canvas& c) {
         drawStitches(c, {{126, -44}, {146, -42}, {166, -50}}, 4, 4);
         drawBlotches(c, {112, -100, 24, 26}, 4, kSkin.darker());
     });
-    c.cel(tornCloth({{114, -116}, {104, -118}, {80, -124}, {56, -102}, {58, -72}, {82, -54}}, 4, -13, 9), 0xd9d2bc);
+    c.cel(tornCloth({{80, -62}, {58, -74}, {56, -104}, {82, -123}, {112, -118}}, 4, 12, 9), kWaistcoat, {}, [&] {
+        c.brush({{64, -78}, {66, -100}, {84, -116}}, 2.4, kWaistcoat.darker(0.7));
+    });
     drawBoil(c, {154, -72}, 9);
 }
 
