@@ -80,7 +80,8 @@ void drawLevelUp(Canvas& canvas, int frame) {
 
 void addGroundMarks(Catalogue& catalogue) {
     catalogue.frame(kAtlas, "shadow.png", {260, 60}, drawShadow);
-    catalogue.frame(kAtlas, "boss2shadow.png", {320, 76}, drawLandingMark);
+    // Its ring is as wide as the ground that the landing hurts.
+    catalogue.frame(kAtlas, "boss2shadow.png", {440, 84}, drawLandingMark);
     for (int frame = 0; frame < kGlowFrames; ++frame) {
         catalogue.frame(kAtlas, numbered("levelup0", frame), kGlow,
                         [frame](Canvas& canvas) { drawLevelUp(canvas, frame); });
