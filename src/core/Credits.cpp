@@ -13,14 +13,6 @@ namespace {
 
 using State = FightControl;
 
-constexpr int kUsualPromotionDigit = 3;
-
-constexpr int kBonusBombs = 10;
-constexpr int kBonusBloodBags = 10;
-// For the player who has hired Vuzoda already.
-constexpr int kBonusGems = 20;
-constexpr int kBonusCoins = 10000;
-
 /// A credit that comes before the launch must add to the player's progress, not to the blank state.
 void loadIfNeeded() {
     if (State::totalMoney != State::kNotLoaded) return;
@@ -41,8 +33,12 @@ void credit(int& total, int amount) {
 /// Goes by today and not by the day of the launch: the game may have been running since before midnight.
 float promotionFactor() {
     if (!State::isPromotionOn(State::getCurrentDate())) return 1;
-    const int digit = State::promotionRatio;
-    return static_cast<float>(1 + (digit == 5 || digit == 7 ? digit : kUsualPromotionDigit) / 10.0);
+    return static_cast<float>(1 + State::promotionTenths() / 10.0);
+}
+
+int savedLevel(int hero) {
+    const int exp = DataManager::getIntegerForKey(formatText("heroExp%d", hero), 0);
+    return State::convertExpToLevel(std::max(exp, 0), hero);
 }
 
 void grantFirstPurchaseBonus(int pack) {
@@ -87,9 +83,8 @@ void creditOfferWall(int& total, int amount, std::string_view event) {
 void paySuccess(int pack) {
     if (pack < 0 || pack >= std::ssize(indexMoney)) return;
     loadIfNeeded();
-    const int manLevel = State::convertExpToLevel(std::max(DataManager::getIntegerForKey("heroExp0", 0), 0), kMan);
-    const int vuzodaLevel =
-        State::convertExpToLevel(std::max(DataManager::getIntegerForKey("heroExp1", 0), 0), kVuzoda);
+    const int manLevel = savedLevel(kMan);
+    const int vuzodaLevel = savedLevel(kVuzoda);
 
     int& total = isGemPack(pack) ? State::totalGem : State::totalMoney;
     add(total, static_cast<int>(indexMoney[pack].amount * promotionFactor()));

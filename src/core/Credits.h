@@ -17,6 +17,13 @@ inline constexpr std::array<BankPack, 8> indexMoney{
 /// Coin packs and gem packs take turns in indexMoney.
 constexpr bool isGemPack(int pack) { return pack % 2 == 1; }
 
+// The bonus for a first purchase, which the bank's offer is drawn from too. It also hires Vuzoda; a player who has her
+// already gets the gems and coins in her place.
+constexpr int kBonusBombs = 10;
+constexpr int kBonusBloodBags = 10;
+constexpr int kBonusGems = 20;
+constexpr int kBonusCoins = 10000;
+
 /// Credits a pack that has been paid for, with the promotion's share and the bonus for a first purchase.
 void paySuccess(int pack);
 

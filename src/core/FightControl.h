@@ -104,6 +104,8 @@ public:
     /// Whether the bank's promotion runs on the day of the launch.
     static bool isPromotion();
     static bool isPromotionOn(int date);
+    /// What the promotion adds to a pack, in tenths: 3, 5 or 7.
+    static int promotionTenths();
     /// Asks the host for a new promotion; false if it has none. The caller saves.
     static bool dealPromotion();
 

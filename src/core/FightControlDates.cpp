@@ -13,6 +13,9 @@ namespace {
 /// The first day as yyyymmdd, then one digit for the days that follow it and one for the ratio.
 constexpr std::size_t kPromotionCodeLength = 10;
 
+/// The ratio digits that the bank has a badge for. Any other counts as the first.
+constexpr std::array kPromotionTenths{3, 5, 7};
+
 constexpr bool isDigit(char character) { return character >= '0' && character <= '9'; }
 
 std::optional<int> parsePromotionCode(std::string_view code) {
@@ -46,6 +49,10 @@ bool FightControl::isPromotion() { return isPromotionOn(currentDate); }
 
 bool FightControl::isPromotionOn(int date) {
     return promotionStartDate <= date && date <= promotionStartDate + promotionDays;
+}
+
+int FightControl::promotionTenths() {
+    return std::ranges::count(kPromotionTenths, promotionRatio) > 0 ? promotionRatio : kPromotionTenths.front();
 }
 
 bool FightControl::dealPromotion() {

@@ -24,8 +24,8 @@ void MenuScreen::removeAll() {
     removeAllChildren();
 }
 
-void MenuScreen::updateSceneReplace(float) {
-    routeToScene(ownSceneId, nextSceneId);
+void MenuScreen::leaveNowFor(int sceneId) {
+    routeToScene(ownSceneId, sceneId);
     removeAll();
 }
 

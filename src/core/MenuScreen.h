@@ -13,6 +13,9 @@ public:
 protected:
     explicit MenuScreen(int sceneId) : ownSceneId(sceneId) {}
 
+    /// Asks the router for the other scene now, and empties this one. Not from the callback of one of its own menus.
+    void leaveNowFor(int sceneId);
+
     /// The wall behind the armory and the bank.
     void addBunker();
 
@@ -20,7 +23,7 @@ protected:
     virtual void removeAll();
 
 private:
-    void updateSceneReplace(float);
+    void updateSceneReplace(float) { leaveNowFor(nextSceneId); }
 
     const int ownSceneId;
     int nextSceneId = -1;

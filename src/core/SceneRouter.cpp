@@ -10,8 +10,8 @@
 namespace ghast {
 namespace {
 
-constexpr float kVeilScale = 6;
 constexpr int kVeilOpacity = 240;
+constexpr int kTipRollSpread = 100'000;
 constexpr int kTipCount = 10;
 
 constexpr int sceneOrHub(int sceneId) { return sceneId >= kHubScene && sceneId <= kBankScene ? sceneId : kHubScene; }
@@ -19,9 +19,7 @@ constexpr int sceneOrHub(int sceneId) { return sceneId >= kHubScene && sceneId <
 }  // namespace
 
 TransitionLayer::TransitionLayer(int to) : loadSceneId(sceneOrHub(to)) {
-    Sprite* veil = addSprite(*this, "achieveshadow.png", {}, {0.1F, 0.1F});
-    veil->setScale(kVeilScale);
-    veil->setOpacity(kVeilOpacity);
+    addVeil(*this, {0.1F, 0.1F}, kVeilOpacity);
 
     // Before a battle the banner makes room for the tip.
     const Vec2 fromCenter = scpInScene(0, loadSceneId == kBattleScene ? -130 : 0);
@@ -49,7 +47,7 @@ SceneLoad::SceneLoad(int to) : TransitionLayer(to) {
     schedule(&SceneLoad::update);
     if (loadSceneId != kBattleScene) return;
     TextureManager::pCache().addAtlas(kTipsAtlas);
-    addSprite(*this, formatText("tip0%d.png", randomRoll(100000, kTipCount)), scpInScene(240, 160));
+    addSprite(*this, formatText("tip0%d.png", randomRoll(kTipRollSpread, kTipCount)), scpInScene(240, 160));
 }
 
 void SceneLoad::update(float) {

@@ -18,10 +18,7 @@ engine::Director& director() { return engine::Engine::current().director(); }
 
 void setSceneTable(SceneTable table) { sceneTable = std::move(table); }
 
-std::unique_ptr<Scene> createScene(int sceneId) {
-    const auto row = sceneTable.find(sceneId);
-    return row == sceneTable.end() ? Scene::create() : row->second();
-}
+std::unique_ptr<Scene> createScene(int sceneId) { return sceneTable.at(sceneId)(); }
 
 void replaceScene(std::unique_ptr<Scene> scene) { director().replaceScene(std::move(scene)); }
 

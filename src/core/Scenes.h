@@ -15,7 +15,7 @@ using SceneTable = std::map<int, std::function<std::unique_ptr<Scene>()>>;
 
 void setSceneTable(SceneTable table);
 
-/// Builds a scene, whose atlases must be loaded. An id that the table lacks gives an empty scene.
+/// Builds a scene, whose atlases must be loaded.
 std::unique_ptr<Scene> createScene(int sceneId);
 
 /// The scene takes over when this step is done.

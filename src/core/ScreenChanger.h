@@ -30,6 +30,7 @@ public:
     static constexpr int screenWidth = 960;
     static constexpr int screenHeight = 640;
     static constexpr bool isSpriteChange = true;
+    static constexpr bool isPhone5 = false;  ///< Wide phones get the same layout too.
 
     /// Gives the engine its design resolution, in which a unit is one pixel of a picture.
     static void Init();

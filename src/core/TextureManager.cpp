@@ -1,5 +1,7 @@
 #include "core/TextureManager.h"
 
+#include <algorithm>
+#include <array>
 #include <vector>
 
 #include "core/FightControl.h"
@@ -10,21 +12,19 @@ namespace {
 
 using Atlases = std::vector<std::string_view>;
 
-struct AtlasSet {
-    Atlases own;   ///< Freed when the scene is left.
-    Atlases kept;  ///< Left to removeUnused().
-};
+constexpr std::string_view kWalker3Atlas = "fight_walker_3.plist";
 
-AtlasSet hubAtlases() {
-    return {{"missionmenu_task_set_button_zh.plist", "missionmenu_common.plist"},
-            {kCommonAtlas, kButtonAtlas, kAchievementAtlas}};
+/// These are not freed with a scene that loads them, but left to removeUnused().
+constexpr std::array kLingering{kCommonAtlas, kButtonAtlas, kAchievementAtlas, kWalker3Atlas};
+
+Atlases hubAtlases() {
+    return {"missionmenu_task_set_button_zh.plist", "missionmenu_common.plist", kCommonAtlas, kButtonAtlas,
+            kAchievementAtlas};
 }
 
-AtlasSet armoryAtlases() { return {{"gunmenu_common.plist", "gunmenu_button_zh.plist"}, {kCommonAtlas, kButtonAtlas}}; }
+Atlases armoryAtlases() { return {"gunmenu_common.plist", "gunmenu_button_zh.plist", kCommonAtlas, kButtonAtlas}; }
 
-AtlasSet bankAtlases() {
-    return {{"exchange_button_zh.plist", "exchange_common_mm.plist"}, {kCommonAtlas, kButtonAtlas}};
-}
+Atlases bankAtlases() { return {"exchange_button_zh.plist", "exchange_common_mm.plist", kCommonAtlas, kButtonAtlas}; }
 
 Atlases bossAtlases() {
     if (FightControl::fightMode != kBossMode) return {};
@@ -36,23 +36,25 @@ Atlases bossAtlases() {
     }
 }
 
-AtlasSet battleAtlases() {
+Atlases battleAtlases() {
     const std::string_view hero = FightControl::heroType == kVuzoda ? "fight_hero_1.plist" : "fight_hero_0.plist";
-    Atlases own = bossAtlases();
-    own.insert(own.end(), {"fight_dialog_zh.plist", "fight_dialog.plist", "fight_dog_0.plist", hero,
-                           "fight_hero_common.plist", "fight_stateheromode_ctrlbutton.plist", "walkerfire.plist",
-                           "walkerdie.plist", "walker.plist", "blood.plist"});
-    return {own, {"fight_walker_3.plist", kCommonAtlas, kButtonAtlas, kAchievementAtlas}};
+    Atlases all = bossAtlases();
+    all.insert(all.end(),
+               {"fight_dialog_zh.plist", "fight_dialog.plist", "fight_dog_0.plist", hero, "fight_hero_common.plist",
+                "fight_stateheromode_ctrlbutton.plist", "walkerfire.plist", "walkerdie.plist", "walker.plist",
+                kWalker3Atlas, "blood.plist", kCommonAtlas, kButtonAtlas, kAchievementAtlas});
+    return all;
 }
 
-void load(const AtlasSet& set) {
-    for (const std::string_view atlas : set.own) TextureManager::pCache().addAtlas(atlas);
-    for (const std::string_view atlas : set.kept) TextureManager::pCache().addAtlas(atlas);
+void load(const Atlases& atlases) {
+    for (const std::string_view atlas : atlases) TextureManager::pCache().addAtlas(atlas);
     if (FightControl::isTutorial) TextureManager::pCache().addAtlas(kTutorialAtlas);
 }
 
-void release(const AtlasSet& set) {
-    for (const std::string_view atlas : set.own) TextureManager::pCache().removeAtlas(atlas);
+void release(const Atlases& atlases) {
+    for (const std::string_view atlas : atlases) {
+        if (std::ranges::count(kLingering, atlas) == 0) TextureManager::pCache().removeAtlas(atlas);
+    }
     TextureManager::removeUnused();
 }
 

@@ -11,13 +11,12 @@ namespace {
 constexpr float kBobInterval = 0.04F;
 constexpr int kBobTicks = 19;
 
-constexpr Vec2 kSideways{1, 0};
-constexpr Vec2 kUpAndDown{0, 1};
+enum Bob { kUpAndDown, kSideways };
 
 struct Place {
     int screen;
     Vec2 points;
-    Vec2 bobAxis = kUpAndDown;
+    Bob bob = kUpAndDown;
 };
 
 /// By tutorial step.
@@ -55,7 +54,7 @@ void TutorialHint::setTutoria() {
     const Place& place = kPlaces[shownStep];
     if (place.screen != screen) return;
     setPosition(scpInScene(place.points));
-    bobAxis = place.bobAxis;
+    hintVertical = place.bob == kUpAndDown;
 }
 
 void TutorialHint::updateTutorial(float) {
@@ -63,9 +62,9 @@ void TutorialHint::updateTutorial(float) {
     if (FightControl::tutorailStep == kTutorialBloodBag && shownStep != kTutorialBloodBag) setTutoria();
 
     // From -4 to 4, so that a whole cycle comes back to where it began.
-    bobCounter = bobCounter % kBobTicks + 1;
-    const int speed = (bobCounter - (kBobTicks + 1) / 2) / 2;
-    moveBy(bobAxis * static_cast<float>(speed));
+    hintStep = hintStep % kBobTicks + 1;
+    const int speed = (hintStep - (kBobTicks + 1) / 2) / 2;
+    moveBy((hintVertical ? Vec2{0, 1} : Vec2{1, 0}) * static_cast<float>(speed));
 }
 
 }  // namespace ghast

@@ -20,8 +20,8 @@ private:
 
     int screen;
     int shownStep = -1;
-    Vec2 bobAxis;
-    int bobCounter = 0;
+    bool hintVertical = false;  ///< It bobs up and down, not sideways.
+    int hintStep = 0;           ///< The tick of the bob.
 };
 
 }  // namespace ghast

@@ -12,6 +12,7 @@ namespace ghast {
 namespace {
 
 constexpr float kDigitWidth = 16;
+constexpr float kVeilScale = 6;
 
 template <class Child>
 Child* place(Node& parent, std::unique_ptr<Child> child, Vec2 position, Vec2 anchor, int zOrder = 0) {
@@ -22,25 +23,19 @@ Child* place(Node& parent, std::unique_ptr<Child> child, Vec2 position, Vec2 anc
 
 }  // namespace
 
-std::unique_ptr<Sprite> createSprite(std::string_view frame) {
-    return Sprite::create(TextureManager::loadFrame(frame));
-}
-
 Sprite* addSprite(Node& parent, std::string_view frame, Vec2 position, Vec2 anchor, int zOrder) {
-    return place(parent, createSprite(frame), position, anchor, zOrder);
+    return place(parent, Sprite::create(TextureManager::loadFrame(frame)), position, anchor, zOrder);
 }
 
 void showFrame(Sprite& sprite, std::string_view frame) { sprite.setFrame(TextureManager::loadFrame(frame)); }
 
+void addVeil(Node& parent, Vec2 anchor, int opacity) {
+    Sprite* veil = addSprite(parent, "achieveshadow.png", {}, anchor);
+    veil->setScale(kVeilScale);
+    veil->setOpacity(opacity);
+}
+
 Menu* addMenu(Node& parent, int zOrder) { return place(parent, Menu::create(), {}, kLowerLeft, zOrder); }
-
-std::unique_ptr<MenuItem> createButton(std::string_view frame, MenuItem::Callback onTap) {
-    return createButton(frame, frame, std::move(onTap));
-}
-
-std::unique_ptr<MenuItem> createButton(std::string_view normal, std::string_view pressed, MenuItem::Callback onTap) {
-    return MenuItem::create(TextureManager::loadFrame(normal), TextureManager::loadFrame(pressed), std::move(onTap));
-}
 
 MenuItem* addButton(Menu& menu, std::string_view frame, Vec2 position, MenuItem::Callback onTap, Vec2 anchor) {
     return addButton(menu, frame, frame, position, std::move(onTap), anchor);
@@ -48,26 +43,24 @@ MenuItem* addButton(Menu& menu, std::string_view frame, Vec2 position, MenuItem:
 
 MenuItem* addButton(Menu& menu, std::string_view normal, std::string_view pressed, Vec2 position,
                     MenuItem::Callback onTap, Vec2 anchor) {
-    return place(menu, createButton(normal, pressed, std::move(onTap)), position, anchor);
+    auto item =
+        MenuItem::create(TextureManager::loadFrame(normal), TextureManager::loadFrame(pressed), std::move(onTap));
+    return place(menu, std::move(item), position, anchor);
 }
 
 void playButtonSound() { MusicManager::playSound("m_button.mp3"); }
 
-std::unique_ptr<NumberLabel> createDigitLabel(float cellHeight) {
-    return NumberLabel::create("", "numeral.png", {kDigitWidth, cellHeight}, '/');
-}
-
 NumberLabel* addDigitLabel(Node& parent, float cellHeight, Vec2 position, int zOrder) {
-    return place(parent, createDigitLabel(cellHeight), position, kLowerLeft, zOrder);
+    auto label = NumberLabel::create("", "numeral.png", {kDigitWidth, cellHeight}, '/');
+    return place(parent, std::move(label), position, kLowerLeft, zOrder);
 }
 
 void showNumber(NumberLabel& label, int number) { label.setText(formatText("%d", number)); }
 
-float aspectCorrection() {
+void correctAspect(Node& node) {
     const Size surface = engine::Engine::current().view().frameSize();
-    return (surface.width / ScreenChanger::screenWidth) / (surface.height / ScreenChanger::screenHeight);
+    const float stretch = (surface.width / ScreenChanger::screenWidth) / (surface.height / ScreenChanger::screenHeight);
+    node.setScaleX(node.scaleX() / stretch);
 }
-
-void correctAspect(Node& node) { node.setScaleX(node.scaleX() / aspectCorrection()); }
 
 }  // namespace ghast

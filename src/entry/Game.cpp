@@ -9,12 +9,12 @@
 namespace ghast {
 
 std::unique_ptr<engine::Application> createGame() {
-    SceneTable scenes;
-    scenes[kHubScene] = MissionMenu::scene;
-    scenes[kArmoryScene] = GunMenu::scene;
-    scenes[kBattleScene] = FightScene1::scene;
-    scenes[kBankScene] = ExchangeMenu::scene;
-    return std::make_unique<GameApplication>(std::move(scenes));
+    return std::make_unique<GameApplication>(SceneTable{
+        {kHubScene, MissionMenu::scene},
+        {kArmoryScene, GunMenu::scene},
+        {kBattleScene, FightScene1::scene},
+        {kBankScene, ExchangeMenu::scene},
+    });
 }
 
 }  // namespace ghast

@@ -28,6 +28,7 @@ std::unique_ptr<AchieveMenu> AchieveMenu::create() {
 
 AchieveMenu::AchieveMenu() {
     setContentSize({854, 480});
+    // The title's picture is the whole board, so the back button goes over it.
     addSprite(*this, "achievementtitle.png", scpInScene(240, 290));
     MenuItem* back = addButton(*addMenu(*this), "achieveback.png", scpInScene(420, 20), [this] { backCallBack(); });
     back->pressedPicture().setScale(kPressedScale);

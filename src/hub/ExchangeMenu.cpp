@@ -4,7 +4,6 @@
 #include "core/FightControl.h"
 #include "core/FreeButton.h"
 #include "core/FreeCoins.h"
-#include "core/HostCalls.h"
 #include "core/ScreenChanger.h"
 #include "core/Text.h"
 #include "core/Widgets.h"
@@ -28,6 +27,7 @@ constexpr float kBadgeRowPitch = 103;
 constexpr Vec2 kMenuOrigin = scpInScene(23, 53);
 
 constexpr int kOfferButtonType = 3;
+constexpr int kOfferVeilOpacity = 200;
 
 /// A pack's place in a grid that begins at `first`, in layout points.
 Vec2 gridPlace(int pack, Vec2 first, float rowPitch) {
@@ -36,17 +36,12 @@ Vec2 gridPlace(int pack, Vec2 first, float rowPitch) {
     return scpInScene(first + Vec2{kColumnPitch * static_cast<float>(column), -rowPitch * static_cast<float>(row)});
 }
 
-/// Any other digit pays what a 3 does.
-int shownPromotionRatio() {
-    const int ratio = FightControl::promotionRatio;
-    return ratio == 5 || ratio == 7 ? ratio : 3;
-}
-
 }  // namespace
 
 ExchangeMenu::ExchangeMenu() : MenuScreen(kBankScene) {
     FightControl::isFighting = false;
-    addBackdrop();
+    addBunker();
+    addSprite(*this, "coins_bg.png", scpInScene(30, 25), kLowerLeft, kFrameZ);
     addMenus();
     screenChange();
     if (FightControl::isPromotion()) addPromotionBadges();
@@ -54,18 +49,15 @@ ExchangeMenu::ExchangeMenu() : MenuScreen(kBankScene) {
     freeCoins = addChild(FreeCoins::create(FreeCoins::kOfBank), kFreeCoinsZ);
 }
 
-void ExchangeMenu::addBackdrop() {
-    addBunker();
-    addSprite(*this, "coins_bg.png", scpInScene(30, 25), kLowerLeft, kFrameZ);
-}
-
 void ExchangeMenu::addMenus() {
+    constexpr std::array<void (*)(), kPackCount> kPackCallbacks{
+        menuCoins0Callback, menuCoins1Callback, menuCoins2Callback, menuCoins3Callback,
+        menuCoins4Callback, menuCoins5Callback, menuCoins6Callback, menuCoins7Callback};
     packMenu = addMenu(*this, kPackMenuZ);
     packMenu->setPosition(kMenuOrigin);
     for (int pack = 0; pack < kPackCount; ++pack) {
-        addButton(
-            *packMenu, formatText("exchange%d.png", pack), formatText("exchange%d_press.png", pack),
-            gridPlace(pack, {20, 136}, kPackRowPitch), [pack] { menuCoinsCallback(pack); }, kLowerLeft);
+        addButton(*packMenu, formatText("exchange%d.png", pack), formatText("exchange%d_press.png", pack),
+                  gridPlace(pack, {20, 136}, kPackRowPitch), kPackCallbacks[pack], kLowerLeft);
     }
     addButton(
         *packMenu, "coins_back.png", "coins_back_press.png", scpInScene(322, -45), [this] { menuBackCallback(); },
@@ -84,7 +76,7 @@ void ExchangeMenu::screenChange() {
 }
 
 void ExchangeMenu::addPromotionBadges() {
-    const Text frame = formatText("promotionratio%d.png", shownPromotionRatio());
+    const Text frame = formatText("promotionratio%d.png", FightControl::promotionTenths());
     for (int pack = 0; pack < kPackCount; ++pack) {
         addSprite(*this, frame, gridPlace(pack, {80, 260}, kBadgeRowPitch), kCenter, kBadgeZ);
     }
@@ -95,9 +87,7 @@ void ExchangeMenu::addFirstPurchaseOffer() {
     Node& offer = *firstPurchaseOffer;
     offer.setPosition(scpInScene(240, 160));
 
-    Sprite* dimmer = addSprite(offer, "achieveshadow.png");
-    dimmer->setScale(6);
-    dimmer->setOpacity(200);
+    addVeil(offer, kCenter, kOfferVeilOpacity);
     Sprite* frame = addSprite(offer, "missionbackground.png");
     frame->setScaleX(0.8F);
     frame->setScaleY(0.55F);
@@ -115,10 +105,10 @@ void ExchangeMenu::setMenusEnabled(bool enabled) {
     freeMenu->setEnabled(enabled);
 }
 
-void ExchangeMenu::menuCoinsCallback(int pack) {
-    // Of the packs, only the first clicks.
-    if (pack == 0) playButtonSound();
-    checkoutAction(pack);
+// Of the packs, only the first clicks.
+void ExchangeMenu::menuCoins0Callback() {
+    playButtonSound();
+    checkoutAction(0);
 }
 
 void ExchangeMenu::menuCoinsFreeCallback() {
@@ -130,8 +120,12 @@ void ExchangeMenu::menuCoinsFreeCallback() {
 
 void ExchangeMenu::menuBackCallback() {
     playButtonSound();
+    schedule(&ExchangeMenu::updateToMission);
+}
+
+void ExchangeMenu::updateToMission(float) {
     // In the tutorial only the armory's lack-money dialog leads here, and only the armory has the next step.
-    leaveFor(FightControl::isTutorial ? kArmoryScene : kHubScene);
+    leaveNowFor(FightControl::isTutorial ? kArmoryScene : kHubScene);
 }
 
 void ExchangeMenu::menuFirstPurchase() {

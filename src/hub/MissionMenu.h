@@ -47,7 +47,6 @@ private:
     struct Task {
         MenuItem* item = nullptr;
         Sprite* icon = nullptr;
-        int mode = 0;
     };
 
     struct Dialog {
@@ -102,6 +101,7 @@ private:
     MenuItem* bankButton = nullptr;
     Menu* taskMenu = nullptr;
     std::array<Task, kTaskCount> tasks;
+    std::array<int, kTaskCount> taskMode{};
     Sprite* slotIcon = nullptr;
     Sprite* freeSpinBadge = nullptr;
     FreeButton* freeButton = nullptr;

@@ -70,28 +70,27 @@ void MissionMenu::setTask() {
         Task& task = tasks[index];
         int place = 0;
         do {
-            task.mode = rollMode(index);
+            taskMode[index] = rollMode(index);
             place = randomRoll(kTaskRollSpread, kPlaceCount);
         } while (isPositionUsed[place]);
         isPositionUsed[place] = true;
 
         if (FightControl::isTutorial && index == 0) {
-            task.mode = kKillMode;
+            taskMode[index] = kKillMode;
             place = kTutorialPlace;
             isPositionUsed[place] = true;
         }
 
         task.item->setPosition(scpInScene(taskPosition[place]));
         task.icon->setPosition(task.item->position());
-        if (task.mode == kRobMode) task.icon->moveBy(scpInScene(kRobIconOffset));
-        showFrame(*task.icon, formatText("mode%d.png", task.mode));
+        if (taskMode[index] == kRobMode) task.icon->moveBy(scpInScene(kRobIconOffset));
+        showFrame(*task.icon, formatText("mode%d.png", taskMode[index]));
     }
 }
 
 int MissionMenu::rollMode(int task) const {
-    const auto isBoss = [](const Task& earlier) { return earlier.mode == kBossMode; };
-    const bool mayBeBoss = FightControl::countBossAppareTime >= kWinsBetweenBosses &&
-                           std::ranges::none_of(std::span(tasks).first(task), isBoss);
+    const bool isBossOffered = std::ranges::count(std::span(taskMode).first(task), kBossMode) > 0;
+    const bool mayBeBoss = FightControl::countBossAppareTime >= kWinsBetweenBosses && !isBossOffered;
     int mode = 0;
     do {
         mode = randomRoll(kTaskRollSpread, kFightModeCount);
@@ -105,7 +104,7 @@ void MissionMenu::chooseTask(int task) {
         FightControl::tutorailStep = kTutorialGo;
         setTutoria();
     }
-    FightControl::fightMode = tasks[task].mode;
+    FightControl::fightMode = taskMode[task];
     playButtonSound();
     showMissionDialog();
 }

@@ -100,7 +100,9 @@ void MyList::setAchieve() {
     isAchieve[kEverythingElse] = areAllReached(0, kEverythingElse);
 }
 
-MyList::MyList() : ScissorLayer(clipRectangle()), container(addChild(Node::create())) {
+MyList::MyList() : ScissorLayer(clipRectangle()), container(addChild(Node::create())) { initMyList(); }
+
+void MyList::initMyList() {
     setAnchor(kLowerLeft);
     setContentSize({854, 350});
     container->setPosition(scpInScene(20, 125));

@@ -35,6 +35,7 @@ private:
         NumberLabel* progress;
     };
 
+    void initMyList();
     Row addRow(int index);
     void setProgress();
 

@@ -84,6 +84,7 @@ void OptionMenu::backCallBack() {
     isShown = false;
     schedule(&OptionMenu::updateHide, kTickInterval);
     MissionMenu::menuEnable = true;
+    DataManager::saveData();
 }
 
 void OptionMenu::updateOption(float) {
@@ -127,15 +128,11 @@ void OptionMenu::onTouchEnded(const Touch& touch) {
     if (!control) return;
 
     playButtonSound();
-    if (control == kSoundSwitch) {
-        toggle(FightControl::isSoundOn);
-    } else if (control == kMusicSwitch) {
-        toggle(FightControl::isMusicOn);
-    } else if (control == kResetButton) {
-        resetCallBack();
-    } else {
-        backCallBack();
-        DataManager::saveData();
+    switch (*control) {
+        case kSoundSwitch: return toggle(FightControl::isSoundOn);
+        case kMusicSwitch: return toggle(FightControl::isMusicOn);
+        case kResetButton: return resetCallBack();
+        case kBackButton: return backCallBack();
     }
 }
 

@@ -24,7 +24,8 @@ public:
     void onTouchCancelled(const Touch& /*touch*/) override { releaseControls(); }
 
 private:
-    enum Control { kSoundSwitch, kMusicSwitch, kResetButton, kBackButton, kControlCount };
+    enum Control { kSoundSwitch, kMusicSwitch, kResetButton, kBackButton };
+    static constexpr int kControlCount = 4;
 
     static std::optional<Control> checkIsInRect(Vec2 point);
     /// The edges are outside.

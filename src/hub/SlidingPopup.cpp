@@ -12,17 +12,14 @@ constexpr float kLeavesTowardsY = scpYInScene(386);
 constexpr float kEase = 10;
 constexpr float kLeastSpeedIn = 10;
 
-constexpr float kShadowScale = 6;
-constexpr int kShadowOpacity = 230;
+constexpr int kVeilOpacity = 230;
 constexpr int kTouchPriority = 0;
 
 }  // namespace
 
 SlidingPopup::SlidingPopup() {
     setY(kHiddenY);
-    Sprite* shadow = addSprite(*this, "achieveshadow.png", {}, kLowerLeft);
-    shadow->setScale(kShadowScale);
-    shadow->setOpacity(kShadowOpacity);
+    addVeil(*this, kLowerLeft, kVeilOpacity);
 }
 
 void SlidingPopup::onEnter() {

@@ -112,15 +112,19 @@ void drawFirstPurchase(Canvas& c, bool isVuzodaHired) {
     const double pitch = isVuzodaHired ? 112 : 140;
     const double last = middle + pitch * (isVuzodaHired ? 1.5 : 1);
     if (isVuzodaHired) {
-        drawGift(c, {last - 3 * pitch, kRow}, "10,000", [&] { coinHeap(c, {-48, -40, 96, 76}); });
-        drawGift(c, {last - 2 * pitch, kRow}, "20", [&] { gemHeap(c, {-42, -36, 84, 72}); });
+        drawGift(c, {last - 3 * pitch, kRow}, hub::withCommas(ghast::kBonusCoins), [&] {
+            coinHeap(c, {-48, -40, 96, 76});
+        });
+        drawGift(c, {last - 2 * pitch, kRow}, hub::withCommas(ghast::kBonusGems), [&] {
+            gemHeap(c, {-42, -36, 84, 72});
+        });
     } else {
         drawGift(c, {last - 2 * pitch, kRow}, "VUZODA", [&] {
             c.with({.at = {4, -2}, .scale = 0.82}, [&] { heroes::drawHead(c, heroes::kVuzoda); });
         });
     }
-    drawGift(c, {last - pitch, kRow}, "x10", [&] { supplies::drawBomb(c); });
-    drawGift(c, {last, kRow}, "x10", [&] { supplies::drawBloodBag(c); });
+    drawGift(c, {last - pitch, kRow}, numbered("x", ghast::kBonusBombs, ""), [&] { supplies::drawBomb(c); });
+    drawGift(c, {last, kRow}, numbered("x", ghast::kBonusBloodBags, ""), [&] { supplies::drawBloodBag(c); });
 }
 
 void addBank(Catalogue& catalogue) {
