@@ -13,7 +13,14 @@ constexpr Size kModeIcon{86, 72};
 constexpr Point kModeCentre{50, 38};
 // The marker travels from the picture's left edge to the flag.
 constexpr double kTrackLength = 170;
+
 constexpr Size kBossFill{196, 20};
+constexpr Size kBossFrame{324, 198};
+/// The frame's anchor, and from there the places where the battle lays the fill and the boss's head.
+constexpr Point kBossAnchor{kBossFrame.width * 7.0 / 108, kBossFrame.height * 24.0 / 33};
+constexpr Rect kBossSlot{-3, -11, kBossFill.width, kBossFill.height};
+constexpr Point kBossHead{232, 16};
+constexpr Colour kBossBlood = 0xd81f5a;
 
 void drawKillIcon(Canvas& c) {
     c.cel(circle(kModeCentre, 29), kRed.darker(0.15));
@@ -42,11 +49,21 @@ void drawMarker(Canvas& c) {
     c.flat(circle({17, 17}, 5), kWhite, 1.5);
 }
 
-// The battle lays the fill's lower right corner 207 from this picture's left and 9 above its bottom.
 void drawBossBarFrame(Canvas& c) {
-    const Rect slot{207 - kBossFill.width, c.bounds().height - 9 - kBossFill.height, kBossFill.width, kBossFill.height};
-    c.cel(box(slot.inset(-4), 9), kBone.darker(0.15), {.ink = 2.5, .shade = 2, .light = 0});
-    c.flat(box(slot, 3), kWell, 1.5);
+    c.at(kBossAnchor, [&] {
+        for (const double across : {0.05, 0.15, 0.25, 0.75, 0.85, 0.95}) {
+            const Point gum = kBossSlot.at(across, 1);
+            const double length = std::abs(across - 0.5) > 0.4 ? 27 : 19;
+            c.cel(polygon({gum + Point{-9, 0}, gum + Point{9, 0}, gum + Point{1, length}}, 1), kBone, {.ink = 2.2});
+        }
+        const Rect tag = Rect::around(kBossSlot.at(0.5, 1) + Point{0, 13}, 74, 28);
+        c.cel(box(tag, 8), kBossBlood.darker(0.5), {.ink = 2.5, .shade = 2, .light = 0});
+        c.text("BOSS", tag.centre() + Point{0, 3}, heading(19));
+        c.cel(box(kBossSlot.inset(-4), 9), kBone.darker(0.15), {.ink = 2.5, .shade = 2, .light = 0});
+        c.flat(box(kBossSlot, 3), kWell, 1.5);
+        c.cel(starShape(kBossHead, 12, 38, 31, 1), kBone.darker(0.15), {.ink = 2.5, .shade = 2, .light = 0});
+        c.flat(circle(kBossHead, 29), radial(kBossHead, 30, kBossBlood, kBossBlood.darker(0.7)), 1.5);
+    });
 }
 
 void drawGoArrow(Canvas& c) {
@@ -66,8 +83,8 @@ void addGoals(Catalogue& catalogue) {
                     [](Canvas& c) { c.at(c.bounds().centre(), [&] { supplies::drawMedicineBag(c); }); });
     catalogue.frame(kControlsAtlas, "f_modedis.png", {208, 57}, drawTrack);
     catalogue.frame(kControlsAtlas, "f_modedis2.png", {34, 44}, drawMarker);
-    catalogue.frame(kControlsAtlas, "f_boss_hp0.png", {216, 66}, drawBossBarFrame);
-    catalogue.frame(kControlsAtlas, "f_boss_hp1.png", kBossFill, [](Canvas& c) { bar(c, c.bounds(), 0xe0308a, 3); });
+    catalogue.frame(kControlsAtlas, "f_boss_hp0.png", kBossFrame, drawBossBarFrame);
+    catalogue.frame(kControlsAtlas, "f_boss_hp1.png", kBossFill, [](Canvas& c) { bar(c, c.bounds(), kBossBlood, 3); });
     // The arrow swings about a point 59 left of the word's place. Both are drawn off centre, so that it clears the
     // word whichever way it points.
     catalogue.frame(kControlsAtlas, "rob_direction.png", {184, 84}, drawGoArrow);

@@ -11,7 +11,8 @@ using namespace kit;
 constexpr Size kFrame{340, 106};
 constexpr Rect kHealth{124, 20, 200, 22};
 constexpr Rect kExperience{118, 50, 170, 12};
-constexpr Point kPortrait{52, 50};
+/// Hangs from the top of the screen, since the man's hair reaches right up to it.
+constexpr Rect kPortrait{3, -40, 100, 141};
 constexpr Point kCoin{128, 82};
 constexpr double kCoinScale = 0.7;
 
@@ -29,8 +30,8 @@ void drawFrame(Canvas& c) {
     for (int quarter = 1; quarter < 4; ++quarter) {
         c.stroke(line(kHealth.at(quarter / 4.0, 0.65), kHealth.at(quarter / 4.0, 1)), 2, kInk.alpha(0.55));
     }
-    c.cel(circle(kPortrait, 46), kSteel, {.shade = 3, .light = 2});
-    c.flat(circle(kPortrait, 38), radial(kPortrait, 40, 0xffcf6b, 0xd9612c), 2);
+    c.cel(box(kPortrait, 28), kSteel, {.ink = 2.5, .shade = 2.5, .light = 1.5});
+    c.flat(box(kPortrait.inset(6), 23), radial(kPortrait.at(0.5, 0.6), 58, 0x8fe3e0, 0x2a6f9c), 2);
     heart(c, {112, 30}, 16);
     star(c, {108, 56}, 12, kSlime);
 }

@@ -1,6 +1,9 @@
 // The panel that ends a mission, and the tutorial.
 
+#include "hub/Hub.h"
 #include "hud/Hud.h"
+#include "scenery/Fixtures.h"
+#include "scenery/Sky.h"
 #include "shared/Buttons.h"
 #include "walkers/Portraits.h"
 
@@ -16,6 +19,9 @@ constexpr Size kLossTitle{538, 186};
 constexpr Size kTap{350, 84};
 constexpr Size kRow{280, 48};
 constexpr Colour kSilhouette = 0x1f1836;
+constexpr Colour kFarHill = 0x3d2560;
+/// Dim enough for a win's figures to be read over it.
+constexpr Colour kMoon = 0xb8608e;
 
 struct TitleStep {
     double scale;
@@ -24,25 +30,32 @@ struct TitleStep {
 
 constexpr TitleStep kTitleSteps[] = {{0.45, 0}, {1.1, 1}, {0.95, 2}, {1, 3}};
 
-void drawGraves(Canvas& c, Rect face) {
-    const double ground = face.bottom() - 62;
-    c.glow({face.centre().x, ground}, 330, kPurple.alpha(0.3));
-    c.fill(ellipse({face.centre().x, face.bottom() + 30}, 460, 112), kSilhouette);
+void drawNightSky(Canvas& c, Rect face, Point horizon) {
+    c.fill(box(face), linear(face.at(0.5, 0), horizon, kPanel.alpha(0), Colour(0x8a3a86)));
+    scenery::drawMoon(c, horizon + Point{0, -36}, 84, kMoon, kMoon);
+    scenery::drawBats(c, horizon + Point{120, -92}, 4, kSilhouette);
+    for (const double side : {-1, 1}) c.fill(ellipse(horizon + Point{230 * side, 30}, 220, 62), kFarHill);
+}
+
+void drawGraves(Canvas& c, Point crest) {
+    c.fill(ellipse(crest + Point{0, 112}, 460, 112), kSilhouette);
     Random random(5);
-    for (double x = face.x + 150; x < face.right() - 130; x += 54) {
-        const Path grave =
-            random.chance(0.4) ? box({-4, -34, 8, 44}) + box({-13, -25, 26, 8}) : box({-12, -24, 24, 44}, 11);
-        c.fill(grave.transformed(
-                   {.at = {x, ground - 12 + std::abs(x - face.centre().x) * 0.05}, .rotate = random.spread(14)}),
-               kSilhouette);
+    for (int i = -4; i <= 4; ++i) {
+        const Path grave = i % 2 == 0 ? box({-4, -40, 8, 50}) + box({-14, -30, 28, 8}) : box({-13, -26, 26, 44}, 12);
+        const Point foot = crest + Point{46 * i + random.spread(7), 0.7 * i * i};
+        c.fill(grave.transformed({.at = foot, .rotate = random.spread(14)}), kSilhouette);
     }
-    const auto lurker = [&](int type, double x, bool facesRight) {
-        c.with({.at = {x, ground + 22}, .scale = 0.72, .flipX = facesRight}, [&] { walkers::drawFigure(c, type); });
-    };
-    c.group({.tint = kSilhouette}, [&] {
-        lurker(walkers::kPunk, face.x + 52, true);
-        lurker(walkers::kButcher, face.right() - 56, false);
-    });
+    c.fill(scenery::deadTreeShape(3, 190).moved(crest + Point{250, 26}), kSilhouette);
+}
+
+/// The middle stays plain, for a win's figures.
+void drawGraveyard(Canvas& c, Rect face) {
+    const Point crest = face.at(0.5, 1) - Point{0, 86};
+    drawNightSky(c, face, crest);
+    drawGraves(c, crest);
+    c.with({.at = crest + Point{-258, 48}, .scale = 0.86, .flipX = true},
+           [&] { walkers::drawFigure(c, walkers::kPunk); });
+    c.with({.at = crest + Point{224, 24}, .rotate = 7, .scale = 0.95}, [&] { hub::drawGravestone(c); });
 }
 
 void drawPanel(Canvas& c) {
@@ -50,7 +63,7 @@ void drawPanel(Canvas& c) {
     const Path clearOfBrackets =
         polygon({face.at(0, 0), face.at(1, 0), face.at(1, 1) - Point{0, 34}, face.at(1, 1) - Point{34, 0},
                  face.at(0, 1) + Point{34, 0}, face.at(0, 1) - Point{0, 34}});
-    c.clip(clearOfBrackets, [&] { drawGraves(c, face); });
+    c.clip(clearOfBrackets, [&] { drawGraveyard(c, face); });
 }
 
 void drawWinTitle(Canvas& c, TitleStep step) {
