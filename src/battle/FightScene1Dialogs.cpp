@@ -149,6 +149,8 @@ void FightScene1::showRevive() {
 
 // He comes back with a bomb and a spell of god mode, or the crowd around him would kill him again at once.
 void FightScene1::reviveItemYesCallBack() {
+    // The host may have taken gems back while the offer stood.
+    if (FightControl::totalGem < kReviveGems) return reviveItemNoCallBack();
     reviveDialog->setVisible(false);
     resume();
     layerFight->hero->revive();

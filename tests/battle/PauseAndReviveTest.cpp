@@ -170,6 +170,15 @@ TEST_F(Revive, BringsTheHeroBackWithABombAndGodModeAsOftenAsHePays) {
     }
 }
 
+TEST_F(Revive, IsNotSoldOnCreditIfTheGemsWentMeanwhile) {
+    startBattle({.isQuiet = true});
+    killHero();
+    State::totalGem = 4;
+    tapFrame("reset_yes.png");
+    EXPECT_TRUE(isShowing("missionover_fail.png"));
+    EXPECT_EQ(State::totalGem, 4);
+}
+
 TEST_F(Revive, RefusedIsALoss) {
     startBattle({.isQuiet = true});
     killHero();

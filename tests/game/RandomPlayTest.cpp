@@ -168,7 +168,8 @@ private:
             quickTaps(roll(2) == 0 ? target() : somethingOnShow(), 1);
             wait(6);
         }
-        EXPECT_TRUE(screen.expired()) << "No tap left the screen that was showing at step " << stepsPlayed;
+        EXPECT_TRUE(screen.expired() || HasFailure())
+            << "No tap left the screen that was showing at step " << stepsPlayed;
     }
 
     void wait(int steps) {
@@ -179,11 +180,11 @@ private:
         const Node* broken = findNodeWhere([](const Node& node) {
             return !std::isfinite(node.x() + node.y() + node.scaleX() + node.scaleY() + node.rotation());
         });
-        EXPECT_EQ(broken, nullptr) << "at step " << stepsPlayed;
+        if (broken) ADD_FAILURE() << "A " << typeid(*broken).name() << " is nowhere at step " << stepsPlayed;
         const int fewestBullets = *std::min_element(State::bulletValue.begin(), State::bulletValue.end());
         EXPECT_GE(std::min({State::totalMoney, State::totalGem, State::bloodNumber, State::bombNumber, fewestBullets}),
                   0)
-            << "at step " << stepsPlayed;
+            << "A balance is negative at step " << stepsPlayed;
     }
 
     std::string heard() const {
