@@ -9,12 +9,13 @@ namespace {
 
 constexpr Colour kDust = 0xd9c4a0;
 constexpr Colour kDustInk = 0x6b5450;
+constexpr Colour kFlash = 0xfff4d0;
 constexpr Colour kRubble = 0x77707e;
 constexpr Cel kWet{.ink = 2.2, .inkColour = 0x4a0818};
 
 /// The landing hurts this far to either side.
 constexpr double kReach = BossPoses::bossSize[ghast::kLeaperBoss].width / 2;
-constexpr Size kDustBox{540, 260};
+constexpr Size kDustBox{580, 360};
 constexpr int kDustFrames = 3;
 
 constexpr Size kDeathBox{560, 440};
@@ -41,28 +42,36 @@ constexpr std::array<Wound, 5> kWounds{{
 /// A bank of dust that rolls outward to the right, highest at its front.
 void drawBillow(Canvas& c, double t) {
     Random random(4);
-    for (const double row : {1, 0}) {
-        for (int i = 5; i >= 0; --i) {
+    for (const double row : {2, 1, 0}) {
+        for (int i = 5; i >= 2 * row; --i) {
             const double along = i / 5.0;
-            const double radius = lerp(10, 25 + 6 * t, along) * random.range(0.8, 1.15) * (1 - 0.2 * row);
-            const Point at{lerp(lerp(36, 80, t), kReach - 22 + 18 * t, along) - 10 * row,
-                           -radius * (0.4 + row * (1.3 + t))};
+            const double radius = lerp(9, 27 + 8 * t, along) * random.range(0.7, 1.2) * (1 - 0.16 * row);
+            const Point at{lerp(lerp(36, 80, t), kReach - 22 + 18 * t, along) + (4 + 8 * t) * row,
+                           -radius * 0.4 - row * (20 + 16 * t) * along + random.spread(4)};
             Path puff = circle(at, radius * 0.8);
             for (int angle = 0; angle < 360; angle += 60)
                 puff += circle(at + polar(radius * 0.62, angle + 25 * i), radius * random.range(0.42, 0.58));
-            c.cel(puff, kDust.darker(0.16 * row), {.ink = 2, .shade = radius * 0.3, .light = 3, .inkColour = kDustInk});
+            c.cel(puff, kDust.darker(0.09 * row), {.ink = 2, .shade = radius * 0.3, .light = 3, .inkColour = kDustInk});
         }
     }
 }
 
+/// Only the near half, since the dust is drawn over the leaper.
+void drawShockWave(Canvas& c, double t) {
+    const double reach = kReach * lerp(0.95, 1.3, t);
+    c.brush({{-reach, 2}, {-reach * 0.7, 22}, {0, 30}, {reach * 0.7, 22}, {reach, 2}}, lerp(12, 4, t),
+            kFlash.alpha(1 - 0.7 * t));
+}
+
 void drawDust(Canvas& c, double t) {
     Random random(9);
+    drawShockWave(c, t);
     c.group({.opacity = 1 - 0.35 * t * t}, [&] {
         for (const bool flipX : {false, true}) {
             c.with({.flipX = flipX}, [&] {
                 if (t < 1) {
                     for (const int x : {70, 115, 160})
-                        c.fill(horn({x, -6}, {x * 1.4 + 20 * t, -130 + x * 0.35}, 9 - 8 * t), 0xfff4d0);
+                        c.fill(horn({x, -6}, {x * 1.4 + 20 * t, -130 + x * 0.35}, 9 - 8 * t), kFlash);
                 }
                 c.brush({{10, 4}, {50, 11, kSharp}, {84, 5, kSharp}, {130, 14, kSharp}, {kReach, 8}}, 5);
                 drawBillow(c, t);

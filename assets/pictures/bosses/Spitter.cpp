@@ -13,7 +13,8 @@ constexpr Colour kBoil = 0xf0a030;
 constexpr Colour kWaistcoat = 0x7a3580;
 constexpr Colour kTrousers = 0x4a3c5e;
 constexpr Colour kLip = 0x93507c;
-constexpr Colour kRottenTooth = 0xe8d690;
+constexpr Colour kRottenTooth = 0xf0e0a4;
+constexpr Colour kEye = 0xff8a1a;
 
 constexpr Point kGround{0, 38};
 /// Heads 1 to 3: he fills his cheeks, lets fly, and gapes after it.
@@ -42,15 +43,15 @@ void drawBoil(Canvas& c, Point at, double radius) {
 void drawLeg(Canvas& c, Point hip, Point step, double shade) {
     const Point ankle = Point{hip.x * 1.1, 22} + step;
     const Colour skin = kSkin.darker(shade);
-    c.with({.at = ankle, .rotate = -step.y * 0.9}, [&] {
+    c.with({.at = ankle, .rotate = -step.y * 0.9, .stretch = {1.25, 1}}, [&] {
         c.cel(blob({{-20, -22}, {20, -22}, {22, 2}, {20, 15, 0.5}, {-34, 15, 0.5}, {-36, 5}, {-22, -3}}), skin, kBulk);
         for (const int x : {-37, -24, -11}) {
             c.cel(ellipse({x, 10}, 7, 5.5), skin, {.ink = 2});
             c.flat(ellipse({x - 3, 11}, 3, 2.6), kBruise.darker(), 1);
         }
     });
-    const Path trouser = tornCloth({ankle + Point{-27, -12}, hip + Point{-36, -4}, hip + Point{0, -26},
-                                    hip + Point{38, -4}, ankle + Point{28, -12}},
+    const Path trouser = tornCloth({ankle + Point{-32, -12}, hip + Point{-36, -4}, hip + Point{0, -26},
+                                    hip + Point{38, -4}, ankle + Point{33, -12}},
                                    4, 9, 7);
     c.cel(trouser, kTrousers.darker(shade), kBulk);
 }
@@ -178,47 +179,45 @@ void drawNearArm(Canvas& c) {
 
 void drawFarArm(Canvas& c) {
     const Colour skin = kSkin.darker(0.14);
-    c.with({.at = {-162, -74}, .rotate = 52, .scale = 0.9}, [&] { drawHand(c, skin); });
-    c.cel(limb({{-76, -84, 26}, {-122, -78, 23}, {-154, -80, 16}}), skin, kBulk, [&] {
+    c.with({.at = {-162, -74}, .rotate = 52, .scale = 1.1}, [&] { drawHand(c, skin); });
+    c.cel(limb({{-76, -84, 26}, {-122, -78, 23}, {-154, -80, 19}}), skin, kBulk, [&] {
         drawCrease(c, {{-134, -98}, {-138, -82}, {-134, -64}}, skin, 2.2);
     });
     drawBoil(c, {-146, -97}, 6);
 }
 
-void drawEye(Canvas& c, Point at, double radius, double scowl, Grimace grimace) {
-    c.fill(ellipse(at + Point{0, 4}, radius + 5, radius + 6), kBruise);
+void drawEye(Canvas& c, Point at, double radius, Grimace grimace) {
+    c.fill(ellipse(at + Point{0, 2}, radius + 6, radius + 7), kBruise.darker(0.6));
     const Path ball = circle(at, radius + 2 * grimace.cheeks);
-    c.cel(ball, 0xfff4c8, {.ink = 2.4, .light = 0}, [&] {
-        for (const double angle : {20, 75, 150})
-            c.brush({at + polar(radius, angle), at + polar(radius * 0.7, angle + 12), at + polar(radius * 0.45, angle)},
-                    1.4, kBlood);
-        if (grimace.isDead) {
-            for (const double angle : {45, 135})
-                c.stroke(line(at - polar(radius * 0.6, angle), at + polar(radius * 0.6, angle)), 3);
-            return;
-        }
-        c.flat(circle(at + Point{-radius * 0.3, 2}, radius * 0.34), 0xe8481c, 1.2);
-        c.fill(circle(at + Point{-radius * 0.3, 2}, radius * 0.16), kInk);
-        c.with({.at = at, .rotate = scowl}, [&] {
-            c.flat(box({-24, -24 - radius * 0.3, 48, 24}), kSkin.darker(), 2.6);
-        });
-    });
+    if (grimace.isDead) {
+        c.cel(ball, kRottenTooth.lighter(), {.ink = 2.4, .light = 0});
+        for (const double angle : {45, 135})
+            c.stroke(line(at - polar(radius * 0.6, angle), at + polar(radius * 0.6, angle)), 3);
+        return;
+    }
+    drawGlowingEye(c, ball, at + Point{-radius * 0.15, radius * 0.36}, kEye);
+}
+
+void drawScowl(Canvas& c) {
+    const Path brow =
+        blob({{-52, -40}, {-42, -42}, {-22, -31, 0.3}, {6, -46}, {24, -45}, {21, -37}, {-21, -19, 0.3}, {-49, -32}});
+    c.cel(brow, kSkin, {.ink = 2.4, .shade = 3});
 }
 
 void drawMaw(Canvas& c, double gape) {
-    const double chin = 16 + 42 * gape;
-    const Knots upper{{-58, 18, 0.4}, {-44, 6 - 3 * gape}, {-18, 3 - 3 * gape}, {10, 8}, {28, 24, 0.4}};
-    const Knots lower{{-52, chin + 2}, {-22, chin + 6}, {14, chin + 3}};
+    const double chin = 22 + 38 * gape;
+    const Knots upper{{-60, 4, 0.3}, {-46, 8 - 6 * gape}, {-20, 9 - 8 * gape}, {12, 7 - 4 * gape}, {38, -2, 0.3}};
+    const Knots lower{{-52, chin - 2}, {-20, chin + 7}, {22, chin - 2}};
     Knots outline = upper;
     outline.insert(outline.end(), lower.rbegin(), lower.rend());
     const Path maw = blob(outline);
-    c.stroke(maw, 15);
-    c.stroke(maw, 10, kLip);
+    c.stroke(maw, 12);
+    c.stroke(maw, 7, kLip);
     c.flat(maw, kGullet, 1.6);
     c.clip(maw, [&] {
-        c.glow({-22, chin}, 20 + 30 * gape, kGoo);
-        drawTeeth(c, upper, 8, 13, kRottenTooth);
-        drawTeeth(c, lower, 6, -12, kRottenTooth);
+        c.glow({-20, chin}, 26 + 30 * gape, kGoo);
+        drawTeeth(c, lower, 6, -18, kRottenTooth);
+        drawTeeth(c, upper, 9, 20, kRottenTooth);
     });
     drawGoo(c, ellipse({-32, chin + 7}, 15, 4.5) + drip({-40, chin + 8}, 20, 4) + drip({-25, chin + 8}, 11, 3), 1.8);
 }
@@ -254,7 +253,7 @@ const Subject kSubject("boss-spitter", addSpitter);
 }  // namespace
 
 void drawSpitterHead(Canvas& c, Grimace grimace) {
-    const double chin = 46 + 30 * grimace.gape;
+    const double chin = 52 + 26 * grimace.gape;
     const double jowl = 60 + 6 * grimace.cheeks;
     for (const int x : {-8, 4, 15}) c.brush({{x, -56}, {x + 2, -70}, {x + 14, -74}, {x + 20, -66}}, 2.8);
     drawBoil(c, {32, -46}, 13);
@@ -273,9 +272,10 @@ void drawSpitterHead(Canvas& c, Grimace grimace) {
         drawCrease(c, {{-34, chin - 7}, {4, chin - 4}, {36, chin - 16}, {46, 14}}, kSkin, 2.4);
         drawBlotches(c, {28, -18, 18, 32}, 5, kSkin.darker());
     });
-    drawEye(c, {-37, -20}, 11, 24, grimace);
-    drawEye(c, {2, -21}, 16, -20, grimace);
-    for (const int x : {-25, -17}) c.fill(ellipse({x, -8}, 2, 3.2), kInk);
+    drawEye(c, {-37, -20}, 11, grimace);
+    drawEye(c, {2, -21}, 15, grimace);
+    if (!grimace.isDead) drawScowl(c);
+    for (const int x : {-25, -17}) c.fill(ellipse({x, -6}, 2, 3.2), kInk);
     if (grimace.gape > 0) {
         drawMaw(c, grimace.gape);
     } else {

@@ -32,8 +32,10 @@ constexpr TitleStep kTitleSteps[] = {{0.45, 0}, {1.1, 1}, {0.95, 2}, {1, 3}};
 
 void drawNightSky(Canvas& c, Rect face, Point horizon) {
     c.fill(box(face), linear(face.at(0.5, 0), horizon, kPanel.alpha(0), Colour(0x8a3a86)));
-    scenery::drawMoon(c, horizon + Point{0, -36}, 84, kMoon, kMoon);
-    scenery::drawBats(c, horizon + Point{120, -92}, 4, kSilhouette);
+    const Point moon = horizon + Point{0, -26};
+    c.glow(moon, 170, kMoon.alpha(0.5));
+    c.fill(circle(moon, 88), linear(moon - Point{0, 88}, horizon, kMoon.alpha(0.35), kMoon.lighter(0.3)));
+    scenery::drawBats(c, horizon + Point{190, -100}, 3, kSilhouette);
     for (const double side : {-1, 1}) c.fill(ellipse(horizon + Point{230 * side, 30}, 220, 62), kFarHill);
 }
 
@@ -53,7 +55,7 @@ void drawGraveyard(Canvas& c, Rect face) {
     const Point crest = face.at(0.5, 1) - Point{0, 86};
     drawNightSky(c, face, crest);
     drawGraves(c, crest);
-    c.with({.at = crest + Point{-258, 48}, .scale = 0.86, .flipX = true},
+    c.with({.at = crest + Point{-252, 48}, .scale = 0.86, .flipX = true},
            [&] { walkers::drawFigure(c, walkers::kPunk); });
     c.with({.at = crest + Point{224, 24}, .rotate = 7, .scale = 0.95}, [&] { hub::drawGravestone(c); });
 }
@@ -90,7 +92,7 @@ void drawRow(Canvas& c, std::string_view words, const std::function<void(Point)>
     drawIcon({24, 28});
     c.text(words, {56, middle - 1}, style);
     for (double x = kRow.width - 12; x > 68 + textWidth(words, style); x -= 13)
-        c.fill(circle({x, middle + 6}, 2.2), kSteel);
+        c.fill(circle({x, middle + 6}, 2.2), kBone.alpha(0.6));
 }
 
 void drawTap(Canvas& c, Press press) { textButton(c, {15, 0, 320, 66}, "CONTINUE", kGreen, press); }
