@@ -44,8 +44,9 @@ bool runFrames(Window& window) {
         while (true) {
             const std::int64_t frameTime = pacer.waitForFrame();
             events.poll(engine);
+            if (events.isMinimised() && !engine.hasEnded()) continue;
             if (!engine.drawFrame(frameTime)) return;
-            if (!events.isMinimised()) window.present();
+            window.present();
         }
     });
 }

@@ -79,6 +79,7 @@ public:
     void end();
 
     bool hasLaunched() const { return hasLaunched_; }
+    bool hasEnded() const { return hasEnded_; }
 
     // The three stages of a frame.
 
