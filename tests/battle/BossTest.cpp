@@ -62,7 +62,7 @@ TEST_F(BossFight, ClubAndLandingHurtOnceAndOnlyWithinTheirReach) {
             stepToAttackStep(blow.type == kBruteBoss ? 1 : 45);
             putHeroAhead(blow.heroAhead);
             State::isDropGodMode = blow.isGod;
-            stepToAttackStep(Boss::kOff);
+            stepToAttackStep(kStepOff);
             EXPECT_EQ(damageTaken(), blow.damage);
             EXPECT_EQ(State::isHeroHurt, blow.damage > 0);
         }
@@ -91,7 +91,7 @@ TEST_F(BossFight, BruteAndSpitterPaceThenFaceTheHeroInOnePiece) {
     for (const auto& [type, walkTicks] : {std::pair{kBruteBoss, 36.0F}, {kSpitterBoss, 72}}) {
         meet(type);
         stepToAttackStep(0);
-        stepToAttackStep(Boss::kOff);
+        stepToAttackStep(kStepOff);
         const float walked = secondsUntil([] {
             EXPECT_GE(boss().left(), -9);
             EXPECT_LE(boss().right(), 969);
@@ -119,9 +119,21 @@ TEST_F(BossFight, LeaperCannotBeHurtInTheAirAndComesDownOverTheHero) {
         boss().damageByHP(10);
         EXPECT_EQ(before - Boss::bossHP, loss) << attackStep;
     }
-    stepToAttackStep(Boss::kOff);
+    stepToAttackStep(kStepOff);
     EXPECT_NEAR(boss().centerX(), 200, 10);
     EXPECT_EQ(placeOf("b_leg20.png").y, standingHeight);
+}
+
+TEST_F(BossFight, LeapersShadowWarnsOfWhereItWillLand) {
+    startBattle({.mode = kBossMode, .boss = kLeaperBoss, .isQuiet = true});
+    State::currentHP() = kHealth;
+    stepToAttackStep(7);
+    EXPECT_FALSE(isShowing("boss2shadow.png"));
+    stepToAttackStep(45);
+    ASSERT_TRUE(isShowing("boss2shadow.png"));
+    EXPECT_EQ(showingSprites("boss2shadow.png").front()->x(), boss().centerX());
+    stepToAttackStep(55);
+    EXPECT_FALSE(isShowing("boss2shadow.png"));
 }
 
 TEST_F(BossFight, LeaperKilledAsItLandsLeavesNoDustHanging) {

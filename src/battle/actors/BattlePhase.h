@@ -11,9 +11,11 @@ inline constexpr float kPointsPerDistance = 5;
 /// Where the street of rob mode ends, with the medicine cabinet in view.
 inline constexpr float kRobStreetLength = 200;
 
+/// Battle mode and boss mode are fought on one screen from start to end.
+inline bool canWorldScroll() { return FightControl::fightMode != kBattleMode && FightControl::fightMode != kBossMode; }
+
 inline bool isFixedScreenPhase() {
-    return FightControl::fightMode == kBattleMode || FightControl::fightMode == kBossMode ||
-           FightControl::missionDistance < FightControl::kScrollingDistance;
+    return !canWorldScroll() || FightControl::missionDistance < FightControl::kScrollingDistance;
 }
 
 /// Here the world stands still again, and the hero walks the rest of the way to the cabinet.

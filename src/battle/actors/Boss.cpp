@@ -38,7 +38,7 @@ void Boss::bossInit() {
     setContentSize(kScreenSize);
     createParts();
     setAnchors();
-    setFlipX(2 * randomUnit() - 1 <= 0);
+    setFlipX(randomSigned() <= 0);
     poseAt(0, 0);
 
     bossHP = static_cast<float>(Walker1::walkerHPMax(kFirstBossHPRow + bossType, FightControl::currentLevel()));

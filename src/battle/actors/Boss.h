@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "battle/actors/BattleShared.h"
 #include "battle/actors/BossPoses.h"
 #include "engine/scene/Sprite.h"
 
@@ -15,7 +16,6 @@ namespace ghast {
 class Boss : public engine::Node, public BossPoses {
 public:
     enum Action { kStop, kWalk, kAttack, kDie };
-    static constexpr int kOff = -2;
 
     /// Written together with FightControl::bossHP. It may fall below 0.
     static inline float bossHP = 0;
@@ -43,7 +43,7 @@ public:
     bool isFacingRight = false;
     bool isDying = false;
     Action bossAction = kStop;
-    int attackStep = kOff;
+    int attackStep = kStepOff;
 
 private:
     struct Pose {
@@ -112,11 +112,11 @@ private:
     engine::Sprite* effectSprite = nullptr;
 
     Pose pose;
-    int walkStep = kOff;
+    int walkStep = kStepOff;
     int stopStep = 0;
-    int dieStep = kOff;
-    int hurtStep = kOff;
-    int projectileStep = kOff;
+    int dieStep = kStepOff;
+    int hurtStep = kStepOff;
+    int projectileStep = kStepOff;
     int walkCycles = 0;
     int stopCycles = 0;
     engine::Vec2 projectileVelocity;

@@ -152,7 +152,7 @@ void Boss::setActionStop() {
 void Boss::setActionAttack() {
     // There is only one glob, so the spitter walks on while its last puddle lies.
     if (attackStep == 0 && projectileStep >= 0) {
-        attackStep = kOff;
+        attackStep = kStepOff;
         startWalk();
         return;
     }
@@ -209,7 +209,7 @@ void Boss::leap() {
 }
 
 void Boss::endAttack() {
-    attackStep = kOff;
+    attackStep = kStepOff;
     startWalk();
     if (bossType == kSpitterBoss) showFrame(*head, "head", 0);
     if (bossType == kLeaperBoss) {
@@ -237,7 +237,7 @@ void Boss::stepProjectile() {
     } else if (step == kPuddleGoneStep) {
         effectSprite->setVisible(false);
         effectSprite->setFlippedX(isFacingRight);
-        projectileStep = kOff;
+        projectileStep = kStepOff;
     }
 }
 

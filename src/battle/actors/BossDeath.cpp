@@ -79,15 +79,15 @@ void Boss::setActionHurt() {
     bloodSprite->setFrame(TextureManager::loadFrame(formatText("w_blood%d.png", hurtStep)));
     if (++hurtStep <= kLastSplashStep) return;
     bloodSprite->setVisible(false);
-    hurtStep = kOff;
+    hurtStep = kStepOff;
 }
 
 void Boss::startDeath() {
     bossAction = kDie;
     isDying = true;
     dieStep = 0;
-    attackStep = kOff;
-    hurtStep = kOff;
+    attackStep = kStepOff;
+    hurtStep = kStepOff;
     // Only the end of the leap clears its dust, and that will not come now. A glob sees itself out.
     if (bossType == kLeaperBoss) effectSprite->setVisible(false);
 }
@@ -105,7 +105,7 @@ void Boss::setActionDie() {
         default: dealDie2(); break;
     }
     if (++dieStep <= bossDieFrameCount[bossType]) return;
-    dieStep = kOff;
+    dieStep = kStepOff;
     unscheduleAll();
     FightControl::missionBossDie = true;
 }

@@ -106,7 +106,7 @@ void Hero1::onEnter() {
     isWalking = isTurnRequested = isShooting = isDying = isStickAction = false;
     isFacingRight = legNeedsReset = true;
     stopStep = walkStep = 1;
-    shootStep = hurtStep = hurtFaceTimer = kCutOff;
+    shootStep = hurtStep = hurtFaceTimer = kStepOff;
     bulletCaseIndex = 0;
     faceAndSettle();
     Node::onEnter();
@@ -221,10 +221,8 @@ void Hero1::setHeroActionFrame(PartPose body, PartPose handFront, PartPose handB
 
 void Hero1::applyWalkPose() {
     const auto entry = [this](const WalkTable& table) { return table[heroIndex][gunType][walkStep]; };
-    PartPose handBack = entry(heroWalkFrameHandBack);
-    if (isShooting) handBack.rotation = kKeep;  // The handgun stays up at its flash.
-    setHeroActionFrame(entry(heroWalkFrameBody), entry(heroWalkFrameHandFront), handBack, entry(heroWalkFrameHair),
-                       entry(heroWalkFrameHead));
+    setHeroActionFrame(entry(heroWalkFrameBody), entry(heroWalkFrameHandFront), entry(heroWalkFrameHandBack),
+                       entry(heroWalkFrameHair), entry(heroWalkFrameHead));
 }
 
 void Hero1::applyShootPose() {
@@ -302,7 +300,7 @@ void Hero1::setAction() {
 
 void Hero1::setActionWalk() {
     if (dodgeStep >= 0 || hurtStep >= 0 || (gunType == kShotGun && isShooting)) {
-        walkStep = kCutOff;
+        walkStep = kStepOff;
         return;
     }
     walkStep %= kWalkFrames;

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string_view>
 
+#include "battle/actors/BattleShared.h"
 #include "battle/actors/HeroPoses.h"
 #include "core/Constants.h"
 #include "engine/scene/Sprite.h"
@@ -19,10 +20,6 @@ class HeroHurtBlood;
 /// them. It only animates, takes bullets and plays sounds; all damage is the combat layer's business.
 class Hero1 : public engine::Node {
 public:
-    /// A step counter is negative while its action is off, and is set to 0 to start it.
-    static constexpr int kCutOff = -2;
-    static constexpr int kFinished = -1;
-
     /// The current hero with the current gun. It is FightControl::hero until it is destroyed or a newer one is made.
     static std::unique_ptr<Hero1> heroWithinLayer();
 
@@ -65,16 +62,13 @@ public:
     bool isFacingRight = true;
     bool isShooting = false;
 
-    int shootStep = kCutOff;
-    int dodgeStep = kFinished;
-    int stickStep = kCutOff;
-    int hurtStep = kCutOff;
-    int dieStep = kCutOff;
-    int stopStep = 1;
-    bool dieSoundPlayed = false;
+    int shootStep = kStepOff;
+    int dodgeStep = kStepDone;
+    int stickStep = kStepOff;
+    int hurtStep = kStepOff;
+    int dieStep = kStepOff;
 
     engine::Sprite* dodgeSprite = nullptr;
-    engine::Sprite* dieSprite = nullptr;
 
 private:
     static constexpr int kBulletCaseCount = 30;
@@ -131,7 +125,7 @@ private:
     void setActionShoot();
     void startShot();
     void discharge();
-    void endShot(int step = kCutOff);
+    void endShot(int step = kStepOff);
     void armHands();
     int& bullets() const;
     void placeGunFire(const MuzzleOffset& offset);
@@ -171,11 +165,13 @@ private:
     void updateMedicineDrop(float elapsed);
 
     int walkStep = 1;
+    int stopStep = 1;
+    bool dieSoundPlayed = false;
     bool legNeedsReset = true;  ///< The legs still show a walking frame.
     bool holdsStick = false;    ///< The back hand shows the stick, which hangs and turns unlike a gun.
-    int hurtFaceTimer = kCutOff;
+    int hurtFaceTimer = kStepOff;
     int hurtSoundCounter = 0;
-    int bagDropTicks = kCutOff;
+    int bagDropTicks = kStepOff;
     int godModeTintStep = -20;
     int tintRed = 255;
 
@@ -188,6 +184,7 @@ private:
     engine::Sprite* fireSprite = nullptr;
     engine::Sprite* laserSprite = nullptr;
     engine::Sprite* stickLightSprite = nullptr;
+    engine::Sprite* dieSprite = nullptr;
     engine::Sprite* bagSprite = nullptr;
     engine::Sprite* droppedBagSprite = nullptr;
     engine::Node* powerUpFire = nullptr;

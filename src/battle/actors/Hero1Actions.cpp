@@ -2,11 +2,12 @@
 
 #include <algorithm>
 
-#include "battle/actors/BattleShared.h"
+#include "battle/actors/BattlePhase.h"
 #include "battle/actors/Hero1.h"
 #include "battle/actors/HeroHurtBlood.h"
 #include "core/FightControl.h"
 #include "core/MusicManager.h"
+#include "core/ScreenChanger.h"
 #include "core/Text.h"
 
 namespace ghast {
@@ -33,7 +34,8 @@ constexpr ByHero<const char*> kHurtSounds{"m_hero_hurt.mp3", "m_hero_hurt1.mp3"}
 
 constexpr int kLastDeathFrame = 7;
 constexpr int kDeathEndStep = 11;
-constexpr ByHero<float> kDeathHeight{0, -25};
+constexpr float kVuzodaDeathHeight = -25;
+constexpr float kVuzodaDeathHeightOnTablet = -50;
 constexpr ByHero<const char*> kDeathSounds{"m_hero_die.mp3", "m_hero_die1.mp3"};
 
 constexpr int kDropEffectTicks = 100;
@@ -43,7 +45,10 @@ constexpr int kPulseStep = 30;
 
 constexpr int kDroppedBagFrames = 60;
 
-bool canWorldScroll() { return FightControl::fightMode != kBattleMode && FightControl::fightMode != kBossMode; }
+float deathHeight(int heroIndex) {
+    if (heroIndex == kMan) return 0;
+    return ScreenChanger::IsPad() ? kVuzodaDeathHeightOnTablet : kVuzodaDeathHeight;
+}
 
 }  // namespace
 
@@ -60,7 +65,7 @@ void Hero1::setActionDodge() {
         setHeroVisible(true);
         return;
     }
-    if (dodgeStep > 0) showRoll();
+    showRoll();
     ++dodgeStep;
 }
 
@@ -69,7 +74,7 @@ void Hero1::showRoll() {
         dodgeSprite->setVisible(true);
         if (canWorldScroll()) WorldScroll::speedX = 0;
         MusicManager::playSound("m_hero_dodge.mp3");
-    } else if (canWorldScroll() && FightControl::missionDistance >= FightControl::kScrollingDistance) {
+    } else if (!isFixedScreenPhase()) {
         WorldScroll::speedX = facing() * kDodgeScroll;
     }
     if (dodgeStep == kDodgeCooldownStep) DodgeCooldown::cdTime = 0;
@@ -83,14 +88,14 @@ void Hero1::showRoll() {
 void Hero1::endDodge() {
     isDodgeRequested = false;
     dodgeSprite->setVisible(false);
-    dodgeStep = kFinished;
+    dodgeStep = kStepDone;
     walkStep = 0;
     WorldScroll::speedX = 0;
 }
 
 void Hero1::setActionStick() {
     if (stickStep < 0 || shootStep > 0 || dodgeStep >= 0) {
-        stopSwing(kCutOff);
+        stopSwing(kStepOff);
     } else if (stickStep >= kStickEndStep) {
         endSwing();
     } else {
@@ -130,7 +135,7 @@ void Hero1::stopSwing(int step) {
 }
 
 void Hero1::endSwing() {
-    stopSwing(kFinished);
+    stopSwing(kStepDone);
     FightControl::isOnStick = false;
     stickLightSprite->setVisible(false);
     if (gunType != kHandGun) armHands();
@@ -139,11 +144,10 @@ void Hero1::endSwing() {
 void Hero1::setActionHurt() {
     hurtFaceTimer = 0;
     if (dieStep >= 0 || stickStep >= 0 || dodgeStep >= 0) {
-        hurtStep = kCutOff;
+        hurtStep = kStepOff;
         return;
     }
     medicineDestroy();
-    hurtStep %= kHurtSteps;
     if (hurtStep == 0) {
         startHurt();
     } else {
@@ -152,7 +156,7 @@ void Hero1::setActionHurt() {
     setHeroActionFrame(heroHurtFrameBody[hurtStep], heroHurtFrameHandFront[gunType][hurtStep],
                        heroHurtFrameHandBack[gunType][hurtStep], heroHurtFrameHair[hurtStep],
                        heroHurtFrameHead[hurtStep]);
-    if (++hurtStep == kHurtSteps) hurtStep = kCutOff;
+    if (++hurtStep == kHurtSteps) hurtStep = kStepOff;
 }
 
 void Hero1::startHurt() {
@@ -172,7 +176,7 @@ void Hero1::countHurtSound() {
 void Hero1::countHurtFace() {
     if (hurtFaceTimer < 0) return;
     if (++hurtFaceTimer == kHurtFaceTicks) setHeadFrame("");
-    if (hurtFaceTimer > kHurtFaceTicks) hurtFaceTimer = kCutOff;
+    if (hurtFaceTimer > kHurtFaceTicks) hurtFaceTimer = kStepOff;
 }
 
 void Hero1::setActionDie() {
@@ -185,7 +189,7 @@ void Hero1::setActionDie() {
     const int frame = FightControl::isHeroDie ? kLastDeathFrame : std::clamp(dieStep, 0, kLastDeathFrame);
     setFrame(dieSprite, formatText("herodie%d0%1d.png", heroIndex, frame));
     if (++dieStep > kDeathEndStep) {
-        dieStep = kFinished;
+        dieStep = kStepDone;
         isDying = false;
         FightControl::isHeroDie = true;
     }
@@ -197,7 +201,7 @@ void Hero1::startDeath() {
     if (isStickAction) endSwing();
 
     face(dieSprite, partRow(kDodge));
-    moveHeroDie(0, kDeathHeight[heroIndex]);
+    moveHeroDie(0, deathHeight(heroIndex));
     fireSprite->setVisible(false);
     if (!dieSoundPlayed) MusicManager::playSound(kDeathSounds[heroIndex]);
     dieSoundPlayed = true;
@@ -205,7 +209,7 @@ void Hero1::startDeath() {
 
 void Hero1::revive() {
     isDying = false;
-    dieStep = kCutOff;
+    dieStep = kStepOff;
     dieSoundPlayed = false;
     stopStep = 0;
     dieSprite->setVisible(false);
@@ -250,7 +254,7 @@ void Hero1::medicineOn() {
     FightControl::isHeroRobbed = true;
     bagSprite->setVisible(true);
     followWithBag();
-    bagDropTicks = kCutOff;
+    bagDropTicks = kStepOff;
 }
 
 void Hero1::medicineOff() {

@@ -98,7 +98,7 @@ void Hero1::setActionShoot() {
     showGunFire();
     if (++shootStep == frames) {
         isShooting = false;
-        endShot(kFinished);
+        endShot(kStepDone);
     }
 }
 

@@ -37,7 +37,7 @@ bool rollDrop() {
 
 bool canHeroReach(float x) {
     if (x < kLeftmostDrop) return !isFixedScreenPhase();
-    return x <= kRightmostDrop || (FightControl::fightMode != kBattleMode && FightControl::fightMode != kBossMode);
+    return x <= kRightmostDrop || canWorldScroll();
 }
 
 }  // namespace
