@@ -47,7 +47,7 @@ constexpr int kLaserDeathSteps = 30;
 
 }  // namespace
 
-Dog::Dog() {
+void Dog::dogInit() {
     blood = addChild(Blood::create(0));
     rootNode = addChild(Node::create());
     rootNode->setContentSize({140, 140});
@@ -165,8 +165,8 @@ void Dog::updateAcion(float) {
 void Dog::updateAttack(float) {
     switch (dogAction) {
         case Action::kAttack: setActionAttack(); break;
-        case Action::kOnFire: setActionScorched("fire"); break;
-        case Action::kOnLaser: setActionScorched("laser"); break;
+        case Action::kOnFire: setActionOnFire(); break;
+        case Action::kOnLaser: setActionOnLaser(); break;
         case Action::kOnIce: setActionOnIce(); break;
         default: break;
     }

@@ -15,7 +15,7 @@ public:
     enum HitKind { kKnockBackHit, kPlainHit, kSpreadHit, kFireHit, kIceHit, kLaserHit };
 
     static std::unique_ptr<Dog> create() { return std::make_unique<Dog>(); }
-    Dog();
+    Dog() { dogInit(); }
 
     void setDogPosition(engine::Vec2 position) { rootNode->setPosition(position); }
     float centerX() const { return rootNode->x(); }
@@ -29,6 +29,7 @@ public:
 private:
     enum class Action { kWalk, kAttack, kDie, kHurt, kOnFire, kOnLaser, kOnIce };
 
+    void dogInit();
     void resetDog();
     void start(Action action);
     void move(float dx, float dy);
@@ -44,6 +45,8 @@ private:
     void setActionWalk();
     void setActionAttack();
     void setActionHurt();
+    void setActionOnFire() { setActionScorched("fire"); }
+    void setActionOnLaser() { setActionScorched("laser"); }
     void setActionScorched(const char* action);
     void setActionOnIce();
     void setActionDie();

@@ -62,7 +62,10 @@ float Walker1::walkerHPMax(int type, int level) {
     return hitPoints;
 }
 
-Walker1::Walker1(int walkerType) : type(walkerType), hp(walkerHPMax(walkerType, FightControl::currentLevel())) {
+Walker1::Walker1(int walkerType) : type(walkerType) { walkerInit(); }
+
+void Walker1::walkerInit() {
+    hp = walkerHPMax(type, FightControl::currentLevel());
     buildRig();
     deathBlood = addChild(Blood::create(type));
     hurtBlood = addChild(HeroHurtBlood::blood());

@@ -11,6 +11,7 @@ namespace ghast {
 class Blood;
 class HeroHurtBlood;
 class IceChipRing;
+struct Flinch;
 
 /// The zombie: it walks to the hero, stands next to him and strikes. A battle keeps a fixed number of them; one that
 /// dies or strays too far comes back from off screen as a newly rolled walker.
@@ -53,9 +54,9 @@ private:
     /// What has hold of the walker. An overlay stands in for its body meanwhile, and it neither walks nor strikes.
     enum class Affliction { kNone, kFrozen, kOnFire, kOnLaser };
     enum class DeathStyle { kNormal, kShattered, kLaser, kFire };
-    struct Flinch;
 
     // Walker1.cpp: the roll, walking and striking.
+    void walkerInit();
     void rollVariants(int level);
     void updateMove(float);
     void faceHero();
@@ -78,22 +79,30 @@ private:
     void showIceBlock();
     void showDeathFrame(int frame);
     void place(engine::Sprite* part, const walker_types::Offset& offset, float dx = 0, float dy = 0);
+    void moveBlood(float dx, float dy) { place(bloodSprite, parts().blood, dx, dy); }
+    void moveFreeze(float dx, float dy) { place(overlaySprite, parts().ice, dx, dy); }
     void pose(engine::Sprite* part, const walker_types::Joint& joint, const walker_types::PartPose& partPose);
     void setWalkerActionFrame(const walker_types::PartPose& body, const walker_types::PartPose& handFront,
                               const walker_types::PartPose& handBack, const walker_types::PartPose& head);
     void setFlipX(bool faceRight);
     void setWalkerVisible(bool visible);
     void setWalkerColor(engine::Color color);
+    engine::Color getWalkerColor() const { return headSprite->color(); }
     void updateChangeColor(float);
 
     // Walker1Reactions.cpp
     void setActionHurt();
+    void hurtByHandGun();
+    void hurtByShotGun();
+    void hurtByAk47();
+    void hurtByIceGun();
+    void hurtByFireGun() { scorch(Affliction::kOnFire); }
+    void hurtByLaser() { scorch(Affliction::kOnLaser); }
     void flinch(const Flinch& kind);
     void startFlinch(const Flinch& kind);
     void jerkHead();
     void leanBack();
     void straightenUp();
-    void hurtByIceGun();
     void scorch(Affliction kind);
     void afflict(Affliction kind);
     void endureAffliction();
@@ -103,11 +112,14 @@ private:
 
     // Walker1Death.cpp
     void updateActionDie(float);
+    void setActionDie();
     void startDeath();
     void dealDrop() const;
     void dieNormal();
     void dieWithFreeze();
-    void dieBurnt();
+    void dieWithFire() { dieBurnt(false); }
+    void dieWithLaser() { dieBurnt(true); }
+    void dieBurnt(bool byLaser);
     void showCorpse(const walker_types::Offset& offset);
     void leaveScreen();
     void respawn();

@@ -43,7 +43,10 @@ bool canHeroReach(float x) {
 }  // namespace
 
 void Walker1::updateActionDie(float) {
-    if (dieStep < 0) return;
+    if (dieStep >= 0) setActionDie();
+}
+
+void Walker1::setActionDie() {
     isDead = true;
     bloodSprite->setVisible(false);
     if (dieStep == 0) startDeath();
@@ -52,8 +55,8 @@ void Walker1::updateActionDie(float) {
     switch (deathStyle) {
         case DeathStyle::kNormal: dieNormal(); break;
         case DeathStyle::kShattered: dieWithFreeze(); break;
-        case DeathStyle::kLaser:
-        case DeathStyle::kFire: dieBurnt(); break;
+        case DeathStyle::kLaser: dieWithLaser(); break;
+        case DeathStyle::kFire: dieWithFire(); break;
     }
     // After a respawn this takes the counter from "off" to "done".
     ++dieStep;
@@ -104,13 +107,13 @@ void Walker1::dieWithFreeze() {
     }
 }
 
-void Walker1::dieBurnt() {
+void Walker1::dieBurnt(bool byLaser) {
     const int step = dieStep % kBurntDeathCycle;
     if (step == 0) {
         dieSprite->setScale(walkerDieWithLaserScaleRate[type]);
         showCorpse(parts().burntDeath);
     }
-    if (step < kBurntDeathFrames) dieSprite->setFrame(burntDeathFrame(deathStyle == DeathStyle::kLaser, step));
+    if (step < kBurntDeathFrames) dieSprite->setFrame(burntDeathFrame(byLaser, step));
     if (step == kBurntLeaveStep) leaveScreen();
     if (step == kBurntRespawnStep) respawn();
 }

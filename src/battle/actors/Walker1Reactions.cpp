@@ -9,7 +9,7 @@ namespace ghast {
 
 using namespace walker_types;
 
-struct Walker1::Flinch {
+struct Flinch {
     int normalHeadStep;
     int walkOnStep;
     int lastStep;
@@ -18,6 +18,11 @@ struct Walker1::Flinch {
 };
 
 namespace {
+
+constexpr Flinch kHandGunFlinch{.normalHeadStep = 7, .walkOnStep = 10, .lastStep = 13, .jerksHead = true};
+constexpr Flinch kShotGunFlinch{
+    .normalHeadStep = 7, .walkOnStep = 7, .lastStep = 8, .knockBack = 50, .jerksHead = true};
+constexpr Flinch kAk47Flinch{.normalHeadStep = 4, .walkOnStep = 10, .lastStep = 13};
 
 constexpr int kLeanStep = 1;
 constexpr int kStraightenStep = 4;
@@ -42,23 +47,21 @@ constexpr float kBurntDeathInterval = 0.08F;
 }  // namespace
 
 void Walker1::setActionHurt() {
-    static constexpr std::array<Flinch, 3> kFlinchByGun{{
-        {.normalHeadStep = 7, .walkOnStep = 10, .lastStep = 13, .knockBack = 0, .jerksHead = true},
-        {.normalHeadStep = 7, .walkOnStep = 7, .lastStep = 8, .knockBack = 50, .jerksHead = true},
-        {.normalHeadStep = 4, .walkOnStep = 10, .lastStep = 13, .knockBack = 0, .jerksHead = false},
-    }};
-
     if (hurtStep < 0) return;
-    switch (const int gun = FightControl::heroGunType) {
-        case kHandGun:
-        case kShotGun:
-        case kAK47: flinch(kFlinchByGun[gun]); return;
-        case kIceGun: FightControl::heroType == kMan ? hurtByIceGun() : scorch(Affliction::kOnFire); break;
-        case kLaserGun: scorch(Affliction::kOnLaser); break;
+    switch (FightControl::heroGunType) {
+        case kHandGun: hurtByHandGun(); return;
+        case kShotGun: hurtByShotGun(); return;
+        case kAK47: hurtByAk47(); return;
+        case kIceGun: FightControl::heroType == kMan ? hurtByIceGun() : hurtByFireGun(); break;
+        case kLaserGun: hurtByLaser(); break;
         default: return;
     }
     bloodSprite->setVisible(false);
 }
+
+void Walker1::hurtByHandGun() { flinch(kHandGunFlinch); }
+void Walker1::hurtByShotGun() { flinch(kShotGunFlinch); }
+void Walker1::hurtByAk47() { flinch(kAk47Flinch); }
 
 void Walker1::flinch(const Flinch& kind) {
     if (hurtStep == 0) startFlinch(kind);
@@ -82,7 +85,7 @@ void Walker1::flinch(const Flinch& kind) {
 void Walker1::startFlinch(const Flinch& kind) {
     const bool isFrozen = affliction == Affliction::kFrozen;
 
-    place(bloodSprite, parts().blood, 0, randomSigned() * 20);
+    moveBlood(0, randomSigned() * 20);
     const bool spraysLeft = coinToss();
     bloodSprite->setFlippedX(spraysLeft);
     bloodSprite->setAnchor({spraysLeft ? 1.0F : 0.0F, 0});

@@ -57,7 +57,7 @@ void Walker1::showHead(int frame) {
 
 void Walker1::showIceBlock() {
     overlaySprite->setFrame(TextureManager::loadFrame(formatText("w_ice0%d%s.png", type, eliteSuffix())));
-    place(overlaySprite, parts().ice);
+    moveFreeze(0, 0);
 }
 
 void Walker1::showDeathFrame(int frame) {
@@ -97,7 +97,7 @@ void Walker1::setFlipX(bool faceRight) {
     hang(handBackSprite, parts().handBack);
     hang(handFrontSprite, parts().handFront);
     hang(headSprite, parts().head);
-    place(overlaySprite, parts().ice);
+    moveFreeze(0, 0);
     dieSprite->setAnchor({faceRight ? 1.0F : 0.0F, 0});
 
     for (Sprite* part : bodyParts()) part->setFlippedX(faceRight);
@@ -123,7 +123,7 @@ void Walker1::updateChangeColor(float) {
         return;
     }
     const int target = flashStep < kFlashHalfPulse ? kFlashDeep : kFlashPale;
-    const engine::Color now = headSprite->color();
+    const engine::Color now = getWalkerColor();
     setWalkerColor({255, aThirdOfTheWay(now.g, target), aThirdOfTheWay(now.b, target)});
     ++flashStep;
 }
