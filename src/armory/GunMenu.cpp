@@ -255,7 +255,7 @@ void GunMenu::moveSelectionTo(int gun) {
 }
 
 void GunMenu::showDetails() {
-    const bool isOwned = gunUnlocked[selectedGun];
+    const bool isOwned = ownsSelectedGun();
     details.owned->setVisible(isOwned);
     details.levelUpPrices->setVisible(canLevelUp());
     buttons.coinLevelUp->setVisible(isOwned && canLevelUp());

@@ -115,6 +115,8 @@ private:
     void moveSelectionTo(int gun);
     void showDetails();
     int getCurrentGunLevel() const { return FightControl::gunLevel(FightControl::heroType, selectedGun); }
+    /// The buttons follow a selection a tick late, so one that a second finger lets go may belong to another gun.
+    bool ownsSelectedGun() const { return gunUnlocked[selectedGun]; }
     bool canLevelUp() const { return getCurrentGunLevel() < kMaxGunLevel; }
 
     // The money dialog (GunMenuDialog.cpp).
@@ -164,6 +166,7 @@ private:
 
     // Touches, the tutorial and the ways out (GunMenuTouches.cpp).
     void checkIsTouchInGunRect(Vec2 place);
+    void pressCell(int gun);
     void checkIsTouchEndedGunRect();
     bool passTutorialStep(int step);
     void leaveForBank(const char* origin);
@@ -189,6 +192,7 @@ private:
     TutorialHint* hint = nullptr;  ///< Only while the tutorial runs.
 
     int selectedGun = kHandGun;
+    Sprite* pressedCell = nullptr;  ///< Shrunk under a finger.
     std::array<bool, kGunCount> gunUnlocked{};
     Question question = Question::lackMoney;
     bool isDialogShown = false;  ///< Open or opening; a closing dialog is not.

@@ -27,6 +27,8 @@ void GunMenu::presentHero() {
     resetGun();
     hideCells();
     moveSelectionTo(kHandGun);
+    // At once, or Done under a second finger would leave this hero holding the other's gun.
+    FightControl::heroGunType = kHandGun;
     schedule(&GunMenu::updateChangeHero, kTick);
     schedule(&GunMenu::updateChangeHeroHead, kTick);
 }

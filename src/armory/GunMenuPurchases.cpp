@@ -20,8 +20,6 @@ struct GunMenu::Currency {
 
 namespace {
 
-constexpr float kPressedCellScale = 0.6F;
-
 void logSupply(const char* name) {
     flurryLog(formatText("Buy%s", name));
     apsalarLog0("buy_prop", "type", name);
@@ -39,7 +37,7 @@ void logUnlock(int gun) {
 void GunMenu::selectGun(int gun) {
     moveSelectionTo(gun);
     playButtonSound();
-    grid.cells[gun]->setScale(kPressedCellScale);
+    pressCell(gun);
     slideDetails = true;
     schedule(&GunMenu::updateChangeHero, kTick);
 }
@@ -68,6 +66,7 @@ void GunMenu::menuGunLevelUpGemCallback() {
 }
 
 void GunMenu::levelUp(const Currency& currency) {
+    if (!ownsSelectedGun()) return;
     if (!canLevelUp()) {
         playButtonSound();
         return;
@@ -92,7 +91,7 @@ void GunMenu::levelUp(const Currency& currency) {
 }
 
 void GunMenu::menubuyBulletCallback() {
-    if (selectedGun == kStick || !passTutorialStep(kTutorialBuyBullets)) return;
+    if (selectedGun == kStick || !ownsSelectedGun() || !passTutorialStep(kTutorialBuyBullets)) return;
     playButtonSound();
     if (!pay(FightControl::totalMoney, FightControl::bulletCost[selectedGun])) return;
     FightControl::bullets(selectedGun) += FightControl::bulletPerBuy[selectedGun];
@@ -118,8 +117,7 @@ void GunMenu::menubuyBombCallback() {
 }
 
 void GunMenu::menuUnlockNowCallBack() {
-    // The button stays for one tick after a finger has chosen a gun that is not locked.
-    if (gunUnlocked[selectedGun]) return;
+    if (ownsSelectedGun()) return;
     playButtonSound();
     showDialog(Question::unlock);
 }

@@ -1,5 +1,6 @@
 // Entering the armory, touches outside its buttons, the tutorial's steps, and the ways out.
 #include <algorithm>
+#include <utility>
 
 #include "armory/GunMenu.h"
 #include "armory/GunShelf.h"
@@ -16,6 +17,7 @@ namespace {
 /// After the menus.
 constexpr int kTouchPriority = 0;
 constexpr int kLevelToAskForRating = 4;
+constexpr float kPressedCellScale = 0.6F;
 
 struct TouchArea {
     Vec2 corner;
@@ -72,8 +74,16 @@ void GunMenu::checkIsTouchInGunRect(Vec2 place) {
     }
 }
 
+/// Only one cell is down at a time, however many fingers there are.
+void GunMenu::pressCell(int gun) {
+    checkIsTouchEndedGunRect();
+    pressedCell = grid.cells[gun];
+    pressedCell->setScale(kPressedCellScale);
+}
+
+// Another finger may meanwhile have moved the selection or opened the dialog.
 void GunMenu::checkIsTouchEndedGunRect() {
-    if (!isDialogShown) grid.cells[selectedGun]->setScale(1);
+    if (pressedCell) std::exchange(pressedCell, nullptr)->setScale(1);
 }
 
 /// Whether the control that this step asks for may act: always outside the tutorial, and within it only at that step,

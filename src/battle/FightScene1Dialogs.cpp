@@ -169,7 +169,7 @@ void FightScene1::reviveItemNoCallBack() {
 
 void FightScene1::dealTaskOver() {
     // The tutorial's bomb can meet the goal. A result would lead to the armory, whose buttons wait for steps that are
-    // long past, so the win is left to the battle that follows.
+    // long past.
     if (FightControl::isHeroDie || FightControl::isTutorial || !isGoalMet()) return;
     if (FightControl::fightMode == kRobMode) {
         layerFight->car->driveSpeed = kGetawaySpeed;

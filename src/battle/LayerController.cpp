@@ -39,7 +39,7 @@ constexpr float kCooldownIdle = -1;
 constexpr Size kOverlaySize{89, 88};
 constexpr float kOverlayRowsPerSecond = 44.5F;
 
-void fitToScreen(Node& control) {
+void screanChange(Node& control) {
     control.setScale(kButtonScale);
     correctAspect(control);
     ScreenChanger::spriteChanger(control, true);
@@ -65,16 +65,19 @@ void LayerController::addButtons() {
             ScreenChanger::spriteChanger(*buttons[which]);
         } else {
             buttons[which]->setPosition(scpInScene(x, y));
-            fitToScreen(*buttons[which]);
+            screanChange(*buttons[which]);
         }
+        if (which == kDodgeButton) addCooldownOverlay();
     }
+}
 
+void LayerController::addCooldownOverlay() {
     cooldownOverlay = addChild(Sprite::createFromFile("fightlayerbuttondodge_cd.png"));
     cooldownOverlay->setAnchor({0.5F, 1});
     cooldownOverlay->setPosition(scpInScene(445, 136));
     cooldownOverlay->setOpacity(200);
     cooldownOverlay->setVisible(false);
-    fitToScreen(*cooldownOverlay);
+    screanChange(*cooldownOverlay);
 }
 
 void LayerController::addTutorialHint() {
@@ -106,7 +109,7 @@ void LayerController::setOpacity(int opacity) {
     FightControl::layerControllerTouchesAvailable = opacity >= kTouchableOpacity;
 }
 
-bool LayerController::isHit(Button which, Vec2 location) const {
+bool LayerController::spriteContainsTouchLocation(Button which, Vec2 location) const {
     const Sprite& sprite = *buttons[which];
     const Vec2 offset = toLocal(location) - sprite.position();
     const float reach = kHitReach * sprite.scaleX();
@@ -118,7 +121,7 @@ bool LayerController::onTouchBegan(const Touch& touch) {
     if (!FightControl::layerControllerTouchesAvailable) return false;
     for (int index = 0; index < kButtonCount; ++index) {
         const auto which = Button(index);
-        if (!isHit(which, touch.location)) continue;
+        if (!spriteContainsTouchLocation(which, touch.location)) continue;
         buttonTouches[which] = touch.id;
         if (passesTutorial(which)) press(which);
         return true;
@@ -132,9 +135,9 @@ void LayerController::onTouchMoved(const Touch& touch) {
     if (buttonTouches[kLeftButton] != touch.id && buttonTouches[kRightButton] != touch.id) return;
 
     release(kLeftButton);
-    if (isHit(kLeftButton, touch.location)) {
+    if (spriteContainsTouchLocation(kLeftButton, touch.location)) {
         press(kLeftButton);
-    } else if (isHit(kRightButton, touch.location)) {
+    } else if (spriteContainsTouchLocation(kRightButton, touch.location)) {
         press(kRightButton);
     }
 }

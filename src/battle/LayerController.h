@@ -37,8 +37,9 @@ public:
 
 private:
     void addButtons();
+    void addCooldownOverlay();
     void addTutorialHint();
-    bool isHit(Button which, Vec2 location) const;
+    bool spriteContainsTouchLocation(Button which, Vec2 location) const;
     bool passesTutorial(Button which);
     void press(Button which);
     void release(Button which);

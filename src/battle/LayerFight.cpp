@@ -131,7 +131,10 @@ void LayerFight::startCannonBlast() {
 }
 
 void LayerFight::updateFire(float) {
-    if (fireSmokeStep < 0) return;
+    if (fireSmokeStep >= 0) dealGunFireSmoke();
+}
+
+void LayerFight::dealGunFireSmoke() {
     const bool isBurning = fireSmokeStep < DropBomb::kBurstFrames;
     fireSmokeSprite->setVisible(isBurning);
     if (isBurning) DropBomb::showBurstFrame(*fireSmokeSprite, fireSmokeStep);

@@ -48,6 +48,7 @@ private:
     void forEachFighter(void (Node::*action)());
     void startCannonBlast();
     void updateFire(float);
+    void dealGunFireSmoke();
 
     // LayerFightTick.cpp
     void update(float);

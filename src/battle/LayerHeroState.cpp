@@ -49,6 +49,8 @@ float experienceShare() {
 
 bool isAllowedNow(int tutorialStep) { return !FightControl::isTutorial || FightControl::tutorailStep == tutorialStep; }
 
+bool spriteContainsTouchLocation(const Sprite& item, const Touch& touch) { return item.covers(touch.location); }
+
 void confirmAndSave() {
     playButtonSound();
     DataManager::saveData();
@@ -195,12 +197,16 @@ void LayerHeroState::countTutorialEnd() {
     if (++tutorialEndTicks <= kTutorialEndDelay) return;
     FightControl::totalMoney += kTutorialReward;
     DataManager::saveData();
-    closingNode->setVisible(true);
+    showTapContinue();
     unschedule(&LayerHeroState::update);
 }
 
+void LayerHeroState::showTapContinue() { closingNode->setVisible(true); }
+
 void LayerHeroState::tapContinueCallBack() {
     FightControl::isTutorial = false;
+    // The lesson's kills count towards the mission, unless they would leave nothing of it to play.
+    if (FightControl::missionKillWalker >= FightControl::targetKill) FightControl::missionKillWalker = 0;
     actionComplete();
     DataManager::saveData();
     MusicManager::stopBackMusic();
@@ -209,9 +215,9 @@ void LayerHeroState::tapContinueCallBack() {
 
 bool LayerHeroState::onTouchBegan(const Touch& touch) {
     if (FightControl::isMissionOver || FightControl::currentHP() <= 0) return false;
-    if (bloodBagItem->covers(touch.location) && isAllowedNow(kTutorialBloodBag)) useBloodBag();
-    if (buyBulletsItem->covers(touch.location) && !FightControl::isTutorial) buyBullets();
-    if (bombItem->covers(touch.location) && isAllowedNow(kTutorialBomb)) useBomb();
+    if (spriteContainsTouchLocation(*bloodBagItem, touch) && isAllowedNow(kTutorialBloodBag)) useBloodBag();
+    if (spriteContainsTouchLocation(*buyBulletsItem, touch) && !FightControl::isTutorial) buyBullets();
+    if (spriteContainsTouchLocation(*bombItem, touch) && isAllowedNow(kTutorialBomb)) useBomb();
     return false;
 }
 

@@ -39,6 +39,7 @@ private:
     void pulseItems();
     int pulse(Sprite& item, int turningOpacity);
     void countTutorialEnd();
+    void showTapContinue();
     void tapContinueCallBack();
 
     void useBloodBag();

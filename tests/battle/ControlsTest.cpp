@@ -170,20 +170,22 @@ void beginTutorial() {
     State::tutorailStep = kTutorialWalkLeft;
 }
 
-TEST_F(Tutorial, IsNotCutShortByKillsThatMeetTheGoal) {
-    startBattle({.adjust = beginTutorial});
-    State::missionKillWalker = State::targetKill;
-    State::tutorailStep = kTutorialBloodBag;
-    stepSeconds(1);
-    tapControl(Control::bloodBag);
-    stepSeconds(1.2F);
-    ASSERT_TRUE(isShowing("tutorialend.png"));
+TEST_F(Tutorial, KillsCarryOverUnlessTheyWouldWinTheMissionUnplayed) {
+    for (const int killsShort : {0, 1}) {
+        startBattle({.adjust = beginTutorial});
+        State::missionKillWalker = State::targetKill - killsShort;
+        State::tutorailStep = kTutorialBloodBag;
+        stepSeconds(1);
+        tapControl(Control::bloodBag);
+        stepSeconds(1.2F);
+        ASSERT_TRUE(isShowing("tutorialend.png"));
 
-    tapFrame("missionover_tap.png");
-    finishSceneChange();
-    stepSeconds(1);
-    EXPECT_TRUE(isShowing("missionover_com3.png"));
-    EXPECT_FALSE(isShowing("fightstart.png"));
+        tapFrame("missionover_tap.png");
+        finishSceneChange();
+        stepSeconds(1);
+        EXPECT_FALSE(State::isMissionOver);
+        EXPECT_EQ(State::missionKillWalker, killsShort == 0 ? 0 : State::targetKill - killsShort);
+    }
 }
 
 TEST_F(Tutorial, TakesOnlyTheHintedButtonAndEndsInAFreshBattle) {
