@@ -13,8 +13,6 @@ protected:
         touch(engine::TouchPhase::ended, tapped, 1);
         settle();
     }
-
-    static float cellScale(int gun) { return showingSprites(kGunShelf[gun].cellPicture[kMan]).at(0)->scaleX(); }
 };
 
 TEST_F(TwoFingers, AHeldButtonDoesNotActOnAGunThatItIsNotShownFor) {
@@ -47,15 +45,15 @@ TEST_F(TwoFingers, AHeroChosenAsDoneIsLetGoLeavesWithTheHandgun) {
     EXPECT_EQ(State::heroGunType, kHandGun);
 }
 
-TEST_F(TwoFingers, NoCellIsLeftShrunk) {
+TEST_F(TwoFingers, ACellSpringsBackWhenItsFingerLifts) {
     enterArmory();
+    const Node& held = *showingSprites(kGunShelf[kAK47].cellPicture[kMan]).at(0);
     for (const Vec2 second : {cell(kStick), kVuzodasHead}) {
-        press(cell(kAK47));
         settle();
+        press(cell(kAK47));
         tap(second, 1);
         release(cell(kAK47));
-        stepSeconds(0.05F);
-        EXPECT_EQ(cellScale(kAK47), 1);
+        EXPECT_EQ(held.scaleX(), 1);
     }
 }
 
