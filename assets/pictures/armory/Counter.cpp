@@ -49,7 +49,7 @@ void drawAmmunitionStock(Canvas& c) {
     for (const auto& [kind, at] : {std::pair{Ammo::kRifle, Point{868, 474}},
                                    {Ammo::kShotGun, Point{904, 506}},
                                    {Ammo::kHandGun, Point{830, 506}}}) {
-        c.at(at, [&] { supplies::drawAmmunition(c, kind); });
+        c.at(at, [&c, kind = kind] { supplies::drawAmmunition(c, kind); });
     }
 }
 

@@ -162,8 +162,8 @@ void drawScream(Canvas& c) {
 void drawLeaperHead(Canvas& c, bool isDead) {
     drawMane(c);
     for (const auto& [base, tip] : {std::pair<Point, Point>{{-34, -6}, {-70, -28}}, {{30, -2}, {72, -24}}}) {
-        c.cel(horn(base, tip, 11, tip.x > 0 ? 6 : -6), kSkin, {},
-              [&] { c.fill(horn(base, lerp(base, tip, 0.75), 5), kRawFlesh); });
+        const Path hollow = horn(base, lerp(base, tip, 0.75), 5);
+        c.cel(horn(base, tip, 11, tip.x > 0 ? 6 : -6), kSkin, {}, [&] { c.fill(hollow, kRawFlesh); });
     }
     const Path skull = blob({{-40, -22},
                              {-30, -44},

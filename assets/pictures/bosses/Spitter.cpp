@@ -223,8 +223,9 @@ void drawMaw(Canvas& c, double gape) {
 }
 
 void drawFullCheeks(Canvas& c) {
-    for (const auto& [at, radius] : {std::pair<Point, double>{{-54, 16}, 25}, {{16, 18}, 33}}) {
-        c.cel(circle(at, radius), kSkin.mix(kGoo, 0.45), {}, [&] { c.glow(at, radius, Colour(0xf4ff9a, 0.9)); });
+    for (const Joint& cheek : {Joint{-54, 16, 25}, {16, 18, 33}}) {
+        c.cel(circle(cheek.at, cheek.radius), kSkin.mix(kGoo, 0.45), {},
+              [&] { c.glow(cheek.at, cheek.radius, Colour(0xf4ff9a, 0.9)); });
     }
     c.cel(ellipse({-27, 20}, 11, 13), kLip, {.ink = 2.4});
     c.fill(starShape({-28, 20}, 6, 8, 2.5), kInk);

@@ -67,8 +67,9 @@ void drawAttackers(Canvas& canvas) {
     constexpr Attacker kAttackers[] = {{walkers::kGranny, {{778, 612}, -4, 1.05}},
                                        {walkers::kClerk, {{652, 620}, -7, 1.1}},
                                        {walkers::kPunk, {{910, 636}, -8, 1.25}}};
-    for (const auto& [type, where] : kAttackers) {
-        backlit(canvas, where, 0.04, [&] { walkers::drawFigure(canvas, type, false, type); });
+    for (const Attacker& attacker : kAttackers) {
+        backlit(canvas, attacker.where, 0.04,
+                [&] { walkers::drawFigure(canvas, attacker.type, false, attacker.type); });
     }
 }
 

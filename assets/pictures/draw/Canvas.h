@@ -8,7 +8,7 @@
 #include "draw/Shapes.h"
 #include "draw/Text.h"
 
-struct _cairo;
+struct _cairo;  // NOLINT(bugprone-reserved-identifier): Cairo's own name, declared to keep its header out of ours
 
 namespace art {
 
@@ -89,8 +89,8 @@ public:
     /// Draws pixels stretched over `area`.
     void image(const Image& image, Rect area, double opacity = 1);
 
-    /// Words with the middle of their capitals at `at.y`; `at.x` is their left end, middle or right end.
-    void text(std::string_view words, Point at, const TextStyle& style = {});
+    /// Words with the middle of their capitals at `anchor.y`; `anchor.x` is their left end, middle or right end.
+    void text(std::string_view words, Point anchor, const TextStyle& style = {});
     /// Words centred vertically in a box. It is an error if they do not fit.
     void textIn(std::string_view words, Rect area, const TextStyle& style = {});
 

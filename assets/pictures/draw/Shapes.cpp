@@ -106,10 +106,30 @@ Path line(Point from, Point to) { return polyline({from, to}); }
 
 Path starShape(Point centre, int tips, double outerRadius, double innerRadius, double cornerRadius) {
     std::vector<Point> corners;
+    corners.reserve(2 * tips);
     for (int i = 0; i < 2 * tips; ++i) {
         corners.push_back(centre + polar(i % 2 == 0 ? outerRadius : innerRadius, 180.0 * i / tips - 90));
     }
     return polygon(corners, cornerRadius);
+}
+
+Path twinkleShape(Point centre, double reach, double waist) {
+    Path shape;
+    Point tip{0, -reach};
+    shape.moveTo(centre + tip);
+    for (int side = 0; side < 4; ++side) {
+        const Point next{-tip.y, tip.x};
+        shape.quadTo(centre + (tip + next) * waist, centre + next);
+        tip = next;
+    }
+    return shape.close();
+}
+
+Path flameShape(Point foot, double height) {
+    return Path(
+               "M0 0C-40 0-46-38-28-64C-26-54-22-50-17-48C-20-72-8-90 8-100C6-80 24-72 24-52C28-55 31-60 32-66"
+               "C48-36 38 0 0 0Z")
+        .transformed({.at = foot, .scale = height / 100});
 }
 
 Path blob(const std::vector<Knot>& knots) { return spline(knots, true); }
@@ -118,6 +138,7 @@ Path curve(const std::vector<Knot>& knots) { return spline(knots, false); }
 
 Path limb(const std::vector<Joint>& joints) {
     std::vector<Knot> axis;
+    axis.reserve(joints.size());
     for (const Joint& joint : joints) axis.emplace_back(joint.at);
     std::vector<Joint> discs;
     for (const Point point : curve(axis).sample(kStepsPerSpan)) {

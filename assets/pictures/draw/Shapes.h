@@ -39,6 +39,10 @@ Path polyline(const std::vector<Point>& points);
 Path line(Point from, Point to);
 /// A star whose first tip points up.
 Path starShape(Point centre, int tips, double outerRadius, double innerRadius, double cornerRadius = 0);
+/// Four points joined by hollow sides, which a smaller `waist` draws further in.
+Path twinkleShape(Point centre, double reach, double waist = 0.13);
+/// A flame that stands on `foot`.
+Path flameShape(Point foot, double height);
 
 /// A smooth closed shape through the points.
 Path blob(const std::vector<Knot>& knots);

@@ -78,7 +78,8 @@ void drawFlash(Canvas& canvas, double reach, Random& random) {
 void drawStalkAndSkirt(Canvas& canvas, const Phase& phase, Random& random) {
     std::vector<Joint> puffs;
     for (double height = 14; phase.stalk > 0 && height < phase.rise - 20; height += 17) {
-        puffs.push_back({random.spread(7), -height, phase.stalk * random.range(0.75, 1)});
+        const double sway = random.spread(7);
+        puffs.emplace_back(sway, -height, phase.stalk * random.range(0.75, 1));
     }
     for (const double across : {-1.0, 1.0, -0.86, 0.86, -0.7, 0.7, -0.52, 0.52, -0.3, 0.3}) {
         const double radius = phase.puff * (0.72 - 0.4 * std::abs(across)) * random.range(0.8, 1.15);

@@ -1,7 +1,6 @@
 // What lies under the actors: their shadows, and the level-up glow that takes the place of the hero's.
 
 #include "builder/Catalogue.h"
-#include "props/Supplies.h"
 
 namespace art {
 namespace {
@@ -59,7 +58,7 @@ void drawRisingSparks(Canvas& canvas, double progress) {
         const double size = random.range(7, 14);
         canvas.fill(capsule(at, at + Point{0, 3.5 * size}, 1.6, 0.2), kGold.alpha(0.7));
         canvas.glow(at, size * 1.3, kGold.alpha(0.7));
-        canvas.fill(supplies::twinkleShape(at, size), kPale);
+        canvas.fill(twinkleShape(at, size), kPale);
     }
 }
 

@@ -1,7 +1,6 @@
 // The weapons that spray or beam, and the two that are swung.
 
 #include "guns/Bench.h"
-#include "props/Supplies.h"
 
 namespace art::guns {
 namespace {
@@ -68,14 +67,14 @@ void drawFlameGun(const Bench& b) {
     b.grip(-8, kRubber);
     b.wire("M24 4Q4 28-14 12Q-24 2-16-10", 3, kRubber.lighter(0.2));
     b.wire("M56-6H82Q87-6 88-4", 1.6, kBrass);
-    b.c.with({.at = {88, -3.5}, .rotate = 65}, [&] { b.c.flat(supplies::flameShape({0, 0}, 11), 0x6fd8ff, 0.8); });
+    b.c.with({.at = {88, -3.5}, .rotate = 65}, [&] { b.c.flat(flameShape({0, 0}, 11), 0x6fd8ff, 0.8); });
     b.tube({30, -18.5, 30, 7}, kSteel);
     b.tube({52, -22, 30, 14}, kSteel, 2, [&] {
         for (int hole = 0; hole < 8; ++hole) b.c.fill(circle({57 + 3 * hole, hole % 2 ? -12 : -17}, 1.6), kInk);
     });
     b.part("M82-20L94-24V-6L82-10Z", kBrass, [&] { b.c.paint(linear({85, 0}, {95, 0}, kEmber.alpha(0), 0x8a2f2a)); });
     b.tube({20, -7, 32, 18}, kSignalRed, 8, [&] { b.c.fill(box({29, -7, 14, 18}), kBrass); });
-    b.c.fill(supplies::flameShape({36, 8.5}, 13), kSignalRed);
+    b.c.fill(flameShape({36, 8.5}, 13), kSignalRed);
     b.part(box({-20, -23, 56, 15}, 5), kEmber, [&] {
         b.c.fill(Path("M-8-23h5l-6 15h-5zM2-23h5l-6 15h-5z"), kRubber);
         b.grooves("M12-19v7", {3.2, 0}, 3);

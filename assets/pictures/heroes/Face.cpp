@@ -11,7 +11,8 @@ constexpr Colour kFury = 0xff3b1f;
 // The eyes are drawn about their centre, with the nose to the right.
 
 void drawOpenEye(Canvas& c, const Eye& eye, bool isRaging) {
-    const auto [w, h] = eye.radii;
+    const double w = eye.radii.x;
+    const double h = eye.radii.y;
     const Point outer{-w * 1.1, -h * (isRaging ? 0.8 : 0.5)};
     const Point inner{w * 1.05, h * (isRaging ? 0.25 : -0.1)};
     const Point crest{w * 0.1, -h * (isRaging ? 0.4 : 0.8)};

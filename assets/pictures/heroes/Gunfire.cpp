@@ -1,7 +1,6 @@
 // What leaves the heroes' weapons. Fire is drawn about the point where the battle centres it, ahead of the muzzle.
 
 #include "heroes/Rig.h"
-#include "props/Supplies.h"
 
 namespace art::heroes {
 namespace {
@@ -71,7 +70,7 @@ void drawFrost(Canvas& c, int frame) {
         for (int shard = 0; shard < 12; ++shard) {
             const double angle = random.spread(14);
             const Point at = polar(60 + 16 * shard, angle);
-            const Path shape = shard % 2 ? supplies::twinkleShape({}, 8) : Path("M-12 0L3-4L11 0L3 4Z").rotated(angle);
+            const Path shape = shard % 2 ? twinkleShape({}, 8) : Path("M-12 0L3-4L11 0L3 4Z").rotated(angle);
             c.flat(shape.moved(at), kWhite, 1.2, 0x3c93e8);
         }
     });
@@ -145,7 +144,7 @@ void drawBeam(Canvas& c, int frame) {
         c.fill(ray(half * 0.36), kWhite);
         Random random(frame + 1);
         std::vector<Point> spark{{kBeamStart + 14, 0}};
-        for (double x = kBeamStart + 26; x < end; x += 9) spark.push_back({x, random.spread(half + 13)});
+        for (double x = kBeamStart + 26; x < end; x += 9) spark.emplace_back(x, random.spread(half + 13));
         c.stroke(polyline(spark), 1.2, 0xc9f4ff);
     });
     c.fade(linear({end - 70, 0}, {end, 0}, kWhite, kWhite.alpha(0)));

@@ -51,7 +51,7 @@ void addHeadAndBody(Catalogue& catalogue, int hero) {
     for (const auto& [ending, mood] :
          {std::pair{".png", Mood::kNormal}, {"hurt.png", Mood::kHurt}, {"nu.png", Mood::kRaging}}) {
         addPart(catalogue, hero, numbered("head", hero, ending), poses::kHead, kHeadBox,
-                [character, mood](Canvas& c) { character.head(c, mood); });
+                [character, mood = mood](Canvas& c) { character.head(c, mood); });
     }
     addPart(catalogue, hero, numbered("hair", hero), poses::kHair, {96, 90}, character.hair);
     addPart(catalogue, hero, numbered("body", hero), poses::kBody, {80, 110},

@@ -165,7 +165,7 @@ void drawRiver(Canvas& c) {
         std::vector<Joint> joints;
         for (const Point at : course) {
             const double nearness = std::clamp((at.y - 94) / 220, 0.01, 1.0);
-            joints.push_back({at, nearness * (kRiverWidth / 2 + extra)});
+            joints.emplace_back(at, nearness * (kRiverWidth / 2 + extra));
         }
         return limb(joints);
     };
@@ -294,7 +294,7 @@ private:
                 distance(middle, m_water) < room + kRiverWidth / 2 + 3 || std::ranges::any_of(m_taken, isTooNear)) {
                 continue;
             }
-            m_taken.push_back({middle, room});
+            m_taken.emplace_back(middle, room);
             if (Drawing thing = make(foot)) m_things.push_back({foot, scale, std::move(thing)});
         }
     }
@@ -322,7 +322,7 @@ private:
         if (std::sin(at.x / 47) + std::sin(at.y / 37 + at.x / 90) < -0.5) return {};
         if (m_random.chance(0.1)) return drawDeadTree;
         if (at.x < 120 || at.y > 590 || m_random.chance(0.2)) return drawPine;
-        const Colour leaves = m_random.pick<Colour>({0x3f8f72, 0x3f8f72, 0x58a06a, 0x357c78, 0xb8703f});
+        const auto leaves = m_random.pick<Colour>({0x3f8f72, 0x3f8f72, 0x58a06a, 0x357c78, 0xb8703f});
         return [leaves](Canvas& c) { drawTree(c, leaves); };
     }
 

@@ -118,8 +118,7 @@ void gemHeap(Canvas& c, Rect area, int rows) {
 
 void sparkle(Canvas& c, Point centre, double radius, Colour colour) {
     c.glow(centre, radius * 0.8, colour.alpha(colour.a * 0.55));
-    const Path glint("M0-1Q.12-.12 1 0Q.12.12 0 1Q-.12.12-1 0Q-.12-.12 0-1Z");
-    c.fill(glint.transformed({.at = centre, .scale = radius}), colour);
+    c.fill(twinkleShape(centre, radius, 0.12), colour);
 }
 
 void rays(Canvas& c, Point centre, double radius, Colour colour, int count) {

@@ -95,7 +95,7 @@ void addDrops(Catalogue& catalogue) {
     catalogue.frame(kAtlas, "hpbagplus.png", {132, 48}, drawHealLabel);
 
     for (const auto& [stem, kind] : kAmmoDrops) {
-        const Drawing item = [kind](Canvas& canvas) { drawAmmunition(canvas, kind); };
+        const Drawing item = [kind = kind](Canvas& canvas) { drawAmmunition(canvas, kind); };
         catalogue.frame(kAtlas, std::string(stem) + ".png", kItem, centred(item));
         // The amount is centred only 45 units to the right of this label, so the icon keeps to the left of its box.
         catalogue.frame(kAtlas, std::string(stem) + "plus.png", {88, 48}, [item](Canvas& canvas) {
@@ -103,7 +103,7 @@ void addDrops(Catalogue& catalogue) {
         });
     }
     for (const auto& [name, gun] : kTrials) {
-        catalogue.frame(kAtlas, name, {176, 108}, [gun](Canvas& canvas) { drawTrial(canvas, gun); });
+        catalogue.frame(kAtlas, name, {176, 108}, [gun = gun](Canvas& canvas) { drawTrial(canvas, gun); });
     }
     for (int amount = 10; amount <= 60; amount += 10) {
         catalogue.frame(kAtlas, numbered("plus", amount), {68, 40}, [amount](Canvas& canvas) {

@@ -84,7 +84,7 @@ void drawWheel(Canvas& canvas) {
 void drawShelf(Canvas& canvas, double y, Random& random) {
     for (const double x : {25, 38, 52, 65}) {
         const double height = random.range(12, 18);
-        const Colour syrup = random.pick<Colour>({0xff5a4a, 0x6fe05a, 0xffc933, 0xb86cf0});
+        const auto syrup = random.pick<Colour>({0xff5a4a, 0x6fe05a, 0xffc933, 0xb86cf0});
         canvas.flat(box({x - 2, y - height - 4, 4, 5}), kEnamel, 1);
         canvas.flat(box({x - 4.5, y - height, 9, height}, 2.5), syrup, 1.2);
         canvas.fill(box({x - 4.5, y - 8, 9, 4}), kWhite);

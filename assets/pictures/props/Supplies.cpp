@@ -41,18 +41,6 @@ Path lightningBolt(Point centre, double height) {
     return Path("M-6-50H26L9-14H31L-16 50L-5 7H-28Z").transformed({.at = centre, .scale = height / 100});
 }
 
-Path flameShape(Point foot, double height) {
-    return Path(
-               "M0 0C-40 0-46-38-28-64C-26-54-22-50-17-48C-20-72-8-90 8-100C6-80 24-72 24-52C28-55 31-60 32-66"
-               "C48-36 38 0 0 0Z")
-        .transformed({.at = foot, .scale = height / 100});
-}
-
-Path twinkleShape(Point centre, double reach) {
-    return Path("M0-10Q1.3-1.3 10 0Q1.3 1.3 0 10Q-1.3 1.3-10 0Q-1.3-1.3 0-10Z")
-        .transformed({.at = centre, .scale = reach / 10});
-}
-
 void drawBloodBag(Canvas& canvas) {
     canvas.with({.at = {-3, -1}, .rotate = -7}, [&] {
         const Path tube = curve({{5, 27}, {9, 36}, {24, 36}, {34, 26}, {34, 12}});

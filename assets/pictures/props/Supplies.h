@@ -23,9 +23,5 @@ void drawAmmunition(Canvas& canvas, Ammo kind);
 Path medicalCross(Point centre, double reach);
 Path heartShape(Point centre, double width);
 Path lightningBolt(Point centre, double height);
-/// A flame that stands on `foot`.
-Path flameShape(Point foot, double height);
-/// A four-pointed twinkle.
-Path twinkleShape(Point centre, double reach);
 
 }  // namespace art::supplies

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "scenery/Place.h"
 
@@ -34,7 +35,7 @@ Channels unpack(std::uint32_t pixel) {
 std::uint32_t pack(const Channels& channels) {
     std::uint32_t pixel = 0;
     for (int i = 0; i <= kAlpha; ++i) {
-        pixel |= static_cast<std::uint32_t>(std::min(channels[i], channels[kAlpha]) + 0.5) << 8 * i;
+        pixel |= static_cast<std::uint32_t>(std::lround(std::min(channels[i], channels[kAlpha]))) << 8 * i;
     }
     return pixel;
 }

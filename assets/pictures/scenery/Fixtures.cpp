@@ -1,6 +1,5 @@
 #include "scenery/Fixtures.h"
 
-#include "props/Supplies.h"
 #include "scenery/Sky.h"
 
 namespace art::scenery {
@@ -27,7 +26,7 @@ void growBough(Path& tree, Joint root, double heading, double length, Random& ra
 }  // namespace
 
 Drawing row(std::vector<Stand> stands) {
-    return [stands](Canvas& canvas) {
+    return [stands = std::move(stands)](Canvas& canvas) {
         for (const Stand& stand : stands) canvas.with(stand.where, [&] { stand.draw(canvas); });
     };
 }
@@ -70,7 +69,7 @@ void drawDrum(Canvas& canvas, Colour colour) {
 
 void drawBurningDrum(Canvas& canvas) {
     for (const auto& [colour, height] : {std::pair{0xff6a2a, 52}, {0xffb83a, 38}, {0xfff0a8, 20}}) {
-        canvas.fill(supplies::flameShape({0, -46}, height), Colour(colour));
+        canvas.fill(flameShape({0, -46}, height), Colour(colour));
     }
     canvas.fill(circle({-9, -104}, 1.6) + circle({12, -112}, 1.3) + circle({2, -124}, 1), 0xffb83a);
     drawDrum(canvas, kRust.greyer(0.3));

@@ -2,8 +2,6 @@
 
 #include <utility>
 
-#include "props/Supplies.h"
-
 namespace art::scenery {
 namespace {
 
@@ -50,7 +48,7 @@ void drawStars(Canvas& canvas, int count, double lowestRow) {
     for (int i = 0; i < count; ++i) {
         const Point at = random.in(band(40, lowestRow));
         const Colour light = Colour(0xfff6e0, std::min(1.0, (lowestRow - at.y) / 110) * random.range(0.4, 1));
-        canvas.fill(i % 12 == 0 ? supplies::twinkleShape(at, 5.5) : circle(at, random.range(0.6, 1.4)), light);
+        canvas.fill(i % 12 == 0 ? twinkleShape(at, 5.5) : circle(at, random.range(0.6, 1.4)), light);
     }
 }
 
@@ -120,8 +118,9 @@ void drawPlume(Canvas& canvas, Point mouth, double height, Colour body, Colour l
 void drawBats(Canvas& canvas, Point centre, int count, Colour colour) {
     const Path half = "M0-2L2-6L3-2Q9-10 20-7Q15-4 15 1Q11-2 8 3Q4 1 0 7Z";
     Random random = randomAt(centre);
+    const int middle = count / 2;
     for (int i = 0; i < count; ++i) {
-        const Transform flight{.at = centre + Point{(i - count / 2) * 34 + random.spread(10), random.spread(34)},
+        const Transform flight{.at = centre + Point{(i - middle) * 34 + random.spread(10), random.spread(34)},
                                .rotate = random.spread(25),
                                .scale = random.range(0.4, 0.9)};
         canvas.fill((half + half.mirrored()).transformed(flight), colour);

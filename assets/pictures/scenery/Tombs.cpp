@@ -1,6 +1,5 @@
 #include "scenery/Tombs.h"
 
-#include "props/Supplies.h"
 #include "scenery/Fixtures.h"
 
 namespace art::scenery {
@@ -220,7 +219,7 @@ void drawGate(Canvas& canvas) {
 void drawCandles(Canvas& canvas) {
     for (const auto& [x, height] : {std::pair{-9, 12}, {0, 21}, {9, 15}}) {
         solid(canvas, box({x - 3, -height, 6, height}, 2), kChalk);
-        canvas.fill(supplies::flameShape({x, -height - 1}, 11), kLamplight);
+        canvas.fill(flameShape({x, -height - 1}, 11), kLamplight);
     }
 }
 

@@ -40,10 +40,12 @@ void drawAsh(Canvas& c, double height, Colour embers) {
 }
 
 void drawSmoke(Canvas& c, double bottom, double age, Colour colour) {
+    constexpr int kBends = 5;
     for (const double across : {-22, 2, 24}) {
         std::vector<Knot> wisp;
+        wisp.reserve(kBends);
         const double rise = 17 - std::abs(across) * 0.2;
-        for (int bend = 0; bend < 5; ++bend) {
+        for (int bend = 0; bend < kBends; ++bend) {
             wisp.emplace_back(across + (3 + 1.5 * bend) * std::sin(1.9 * bend + across + 4 * age),
                               bottom - 22 * age - rise * bend);
         }

@@ -57,16 +57,16 @@ uint16_t checksumOf(std::span<const unsigned char> bytes) {
 }
 
 void skipOverlap(Bytes& mp3) {
-    const auto signature = std::ranges::search(mp3, kHeaderSignature);
-    if (signature.empty()) throw std::runtime_error("the MP3 has no gapless header");
+    const auto signature = std::search(mp3.begin(), mp3.end(), kHeaderSignature.begin(), kHeaderSignature.end());
+    if (signature == mp3.end()) throw std::runtime_error("the MP3 has no gapless header");
 
-    const auto skips = signature.begin() + kSkipsOffset;
+    const auto skips = signature + kSkipsOffset;
     const int widened = (skips[0] << 16 | skips[1] << 8 | skips[2]) + (kLoopOverlap << 12 | kLoopOverlap);
     skips[0] = widened >> 16;
     skips[1] = widened >> 8;
     skips[2] = widened;
 
-    const auto checksum = signature.begin() + kChecksumOffset;
+    const auto checksum = signature + kChecksumOffset;
     const uint16_t crc = checksumOf({mp3.begin(), checksum});
     checksum[0] = crc >> 8;
     checksum[1] = crc;

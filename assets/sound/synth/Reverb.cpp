@@ -55,6 +55,7 @@ Channels reverberate(const Signal& dry, double time) {
     for (size_t delay : kDiffusers) diffuse(input, delay);
 
     std::vector<Path> paths;
+    paths.reserve(std::size(kPaths));
     for (size_t length : kPaths) paths.emplace_back(length, time);
 
     Channels wet(2, Signal(input.size()));
