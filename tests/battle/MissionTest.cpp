@@ -79,7 +79,7 @@ TEST_F(Mission, HasMoreWalkersAtHigherLevels) {
 TEST_F(Mission, OfTimeIsWonByOutlastingTheClock) {
     for (auto [mode, clock] : {std::pair{kBattleMode, "1:05"}, {kTimeMode, "01:05"}}) {
         startBattle({.mode = mode, .isQuiet = true, .adjust = [] { State::missionTime = 67; }});
-        EXPECT_TRUE(stepUntil([&] { return isShowingText(clock); }, 1));
+        EXPECT_TRUE(stepUntil([&, clock = clock] { return isShowingText(clock); }, 1));
         stepSeconds(64);
         EXPECT_FALSE(isOver());
         stepUntil(isOver, 2);

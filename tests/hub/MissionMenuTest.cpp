@@ -12,7 +12,7 @@ constexpr int kDialogOpeningSteps = 8;
 
 TEST_F(Hub, OffersThreeMissionsAtThreePlacesAndAtMostOneBossAfterSixWins) {
     for (const auto& [wins, mostBosses] : {std::pair{5, 0}, {6, 1}}) {
-        launchPastTutorial([&] { State::countBossAppareTime = wins; });
+        launchPastTutorial([wins = wins] { State::countBossAppareTime = wins; });
         std::set<int> modesSeen;
         std::set<int> placesSeen;
         for (long rollSeed = 0; rollSeed < 200; ++rollSeed) {

@@ -33,7 +33,8 @@ void Stage::put(const std::string& name, const Placement& placement, const Block
     const Rect area{0, 0, picture.size.width, picture.size.height};
     enter(picture.size, placement, [&] {
         if (behind) behind();
-        m_canvas.with({.flipX = placement.flipX, .pivot = area.centre()}, [&] { stamp(picture, area, placement.opacity); });
+        m_canvas.with({.flipX = placement.flipX, .pivot = area.centre()},
+                      [&] { stamp(picture, area, placement.opacity); });
         if (inFront) inFront();
     });
 }
@@ -50,10 +51,6 @@ void Stage::number(const std::string& digits, const Placement& placement) {
             cell.x += cell.width;
         }
     });
-}
-
-void Stage::mark(Point at, Colour colour) {
-    m_canvas.stroke(Path("M-5 0H5M0-5V5").moved({at.x, m_floor - at.y}), 1, colour);
 }
 
 }  // namespace art

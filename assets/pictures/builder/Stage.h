@@ -30,8 +30,6 @@ public:
     void node(const Placement& placement, const Block& children);
     /// A number label cut from "numeral.png". The game anchors one at (0, 0) unless told otherwise.
     void number(const std::string& digits, const Placement& placement);
-    /// A small cross, to check a joint or a muzzle.
-    void mark(Point at, Colour colour = 0xff00ff);
 
 private:
     void enter(Size size, const Placement& placement, const Block& block);

@@ -117,7 +117,8 @@ void Canvas::cel(const Path& path, Colour base, const Cel& style, const Block& d
     stroke(path.moved(swell), 2 * style.ink, style.inkColour);
     fill(path, base);
     clip(path, [&] {
-        if (light > 0) fillCrescent(path, light * 0.5, light, style.lightColour.a > 0 ? style.lightColour : base.lighter());
+        if (light > 0)
+            fillCrescent(path, light * 0.5, light, style.lightColour.a > 0 ? style.lightColour : base.lighter());
         if (details) with({}, details);
         const Colour shadow = style.shadeColour.a > 0 ? style.shadeColour : base.darker();
         if (shade > 0) fillCrescent(path, 0, -shade, glazeBetween(base, shadow));
@@ -145,7 +146,8 @@ void Canvas::fillCrescent(const Path& path, double inset, double width, Colour c
 void Canvas::glow(Point centre, double radius, Colour colour) {
     const auto faded = [&](double share) { return colour.alpha(colour.a * share); };
     fill(circle(centre, radius),
-         radial(centre, radius, {{0, colour}, {0.25, faded(0.75)}, {0.5, faded(0.35)}, {0.75, faded(0.1)}, {1, faded(0)}}));
+         radial(centre, radius,
+                {{0, colour}, {0.25, faded(0.75)}, {0.5, faded(0.35)}, {0.75, faded(0.1)}, {1, faded(0)}}));
 }
 
 void Canvas::erase(const Path& path) {
@@ -192,5 +194,9 @@ void Canvas::clip(const Path& path, const Block& block) {
 }
 
 void Canvas::clipOut(const Path& path, const Block& block) { clip(box(kEverywhere) - path, block); }
+
+Drawing centred(Drawing draw) {
+    return [draw = std::move(draw)](Canvas& canvas) { canvas.at(canvas.bounds().centre(), [&] { draw(canvas); }); };
+}
 
 }  // namespace art

@@ -113,4 +113,7 @@ private:
     Size m_size;
 };
 
+/// `draw`, with its origin at the middle of the picture.
+Drawing centred(Drawing draw);
+
 }  // namespace art

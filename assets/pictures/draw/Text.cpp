@@ -11,6 +11,8 @@ namespace art {
 namespace {
 
 constexpr char kAccentMark = '*';
+/// How narrow a line may be squeezed to fit a box before that is an error.
+constexpr double kNarrowestSqueeze = 0.8;
 
 /// A stretch of a line in one colour.
 struct Run {
@@ -166,7 +168,7 @@ void Canvas::textIn(std::string_view words, Rect area, const TextStyle& style) {
     const std::string rows = style.wrap ? wrapToWidth(words, style, room.width) : std::string(words);
     const double width = textWidth(rows, style);
     const double height = blockHeight(split(rows, '\n').size(), style);
-    if (width * style.squeeze > room.width || height > room.height) {
+    if (width * kNarrowestSqueeze > room.width || height > room.height) {
         const auto dimensions = [](double wide, double high) {
             return std::to_string(std::lround(wide)) + " x " + std::to_string(std::lround(high));
         };

@@ -33,8 +33,6 @@ struct TextStyle {
     double slant = 0;
     /// Whether lines break at spaces to fit a box; they always break at "\n".
     bool wrap = false;
-    /// How narrow a line may be squeezed to fit a box before that is an error.
-    double squeeze = 0.8;
 
     TextStyle sized(double newSize) const;
     TextStyle aligned(Align newAlign) const;

@@ -24,7 +24,6 @@ enum class Gun {
 /// A weapon's landmarks at its size in battle, measured from the middle of the hand on its grip.
 struct Layout {
     Rect extent;
-    Point muzzle;
     /// Where the other hand holds it.
     Point foregrip;
 };

@@ -165,22 +165,21 @@ void drawShell(Canvas& c) {
 void drawCartridgeCase(Canvas& c) { c.cel("M-6-2.6H3L6-1.8V1.8L3 2.6H-6Z", kBrass, {.ink = 1.4}); }
 
 void addGunfire(Catalogue& catalogue) {
-    const auto centred = [&](const std::string& atlas, const std::string& name, Size size, const Drawing& draw) {
-        catalogue.frame(atlas, name, size, [draw](Canvas& c) { c.at(c.bounds().centre(), [&] { draw(c); }); });
-    };
-    centred(kCommonAtlas, "fire100.png", {134, 100}, drawFlash);
-    centred(kCommonAtlas, "fire101.png", {134, 100}, drawGunSmoke);
-    centred(kCommonAtlas, "bullet00.png", {22, 14}, drawShell);
-    centred(kCommonAtlas, "bullet01.png", {18, 12}, drawCartridgeCase);
+    catalogue.frame(kCommonAtlas, "fire100.png", {134, 100}, centred(drawFlash));
+    catalogue.frame(kCommonAtlas, "fire101.png", {134, 100}, centred(drawGunSmoke));
+    catalogue.frame(kCommonAtlas, "bullet00.png", {22, 14}, centred(drawShell));
+    catalogue.frame(kCommonAtlas, "bullet01.png", {18, 12}, centred(drawCartridgeCase));
     for (int i = 0; i < 2; ++i) {
-        centred(atlasOf(kMan), numbered("fire03", i), kSprayBox, [i](Canvas& c) { drawFrost(c, i); });
+        catalogue.frame(atlasOf(kMan), numbered("fire03", i), kSprayBox, centred([i](Canvas& c) { drawFrost(c, i); }));
     }
     for (int i = 0; i < 4; ++i) {
-        centred(atlasOf(kVuzoda), numbered("fire13", i), kSprayBox, [i](Canvas& c) { drawFlame(c, i); });
+        catalogue.frame(atlasOf(kVuzoda), numbered("fire13", i), kSprayBox,
+                        centred([i](Canvas& c) { drawFlame(c, i); }));
         catalogue.frame(kCommonAtlas, numbered("laser0", i), kBeamBox, [i](Canvas& c) { drawBeam(c, i); });
     }
     for (int i = 0; i < 6; ++i) {
-        centred(kCommonAtlas, numbered("fire04", i), {110, 110}, [i](Canvas& c) { drawLaserFlare(c, i); });
+        catalogue.frame(kCommonAtlas, numbered("fire04", i), {110, 110},
+                        centred([i](Canvas& c) { drawLaserFlare(c, i); }));
     }
     catalogue.frame(kCommonAtlas, "sticklight0.png", {120, 160}, drawSwish);
 }

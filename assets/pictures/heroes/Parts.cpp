@@ -75,7 +75,7 @@ void addArms(Catalogue& catalogue, int hero) {
         addPart(catalogue, hero, frameOf("handfront", hero, variant), poses::kHandFront, {100, 240},
                 [=](Canvas& c) { drawNearArm(c, hero, variant == 1); });
         catalogue.frame(atlasOf(hero), frameOf("handbackstick", hero, variant), {240, 160},
-                        [=](Canvas& c) { c.at(c.bounds().centre(), [&] { drawStickArm(c, hero, variant == 1); }); });
+                        centred([=](Canvas& c) { drawStickArm(c, hero, variant == 1); }));
     }
 }
 

@@ -80,7 +80,7 @@ void addGoals(Catalogue& catalogue) {
     });
     catalogue.frame(kControlsAtlas, "f_modekill.png", kModeIcon, drawKillIcon);
     catalogue.frame(kControlsAtlas, "f_modebob.png", {supplies::kSupplySize, supplies::kSupplySize},
-                    [](Canvas& c) { c.at(c.bounds().centre(), [&] { supplies::drawMedicineBag(c); }); });
+                    centred(supplies::drawMedicineBag));
     catalogue.frame(kControlsAtlas, "f_modedis.png", {208, 57}, drawTrack);
     catalogue.frame(kControlsAtlas, "f_modedis2.png", {34, 44}, drawMarker);
     catalogue.frame(kControlsAtlas, "f_boss_hp0.png", kBossFrame, drawBossBarFrame);

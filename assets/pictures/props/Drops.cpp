@@ -34,10 +34,6 @@ constexpr std::pair<const char*, guns::Gun> kTrials[] = {
     {"gun_try_laser.png", guns::Gun::kLaser},
 };
 
-Drawing centred(Drawing draw) {
-    return [draw](Canvas& canvas) { canvas.at(canvas.bounds().centre(), [&] { draw(canvas); }); };
-}
-
 /// A winged shield: nothing can hurt the hero.
 void drawGodMode(Canvas& canvas) {
     const Path wing = "M18-12C28-26 42-28 54-30C54-20 50-14 44-11L50-10C48-2 43 2 37 3L41 6C36 14 26 14 18 10Z";

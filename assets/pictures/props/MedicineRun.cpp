@@ -114,8 +114,7 @@ void drawCabinet(Canvas& canvas) {
 }
 
 void addMedicineRun(Catalogue& catalogue) {
-    catalogue.frame(kAtlas, "car.png", kCar,
-                    [](Canvas& canvas) { canvas.at(canvas.bounds().centre(), [&] { drawCarBody(canvas); }); });
+    catalogue.frame(kAtlas, "car.png", kCar, centred(drawCarBody));
     catalogue.frame(kAtlas, "carwheel.png", {56, 56}, drawWheel);
     catalogue.frame(kAtlas, "medicine.png", {90, 144}, drawCabinet);
 

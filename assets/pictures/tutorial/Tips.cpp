@@ -15,7 +15,7 @@ constexpr Rect kWindow{36, 86, 210, 210};
 
 // The illustrations are drawn about the middle of the window.
 
-void centred(Canvas& c, Point at, double scale, void (*draw)(Canvas&)) {
+void drawAt(Canvas& c, Point at, double scale, void (*draw)(Canvas&)) {
     c.with({.at = at, .scale = scale}, [&] { draw(c); });
 }
 
@@ -29,9 +29,9 @@ void showStick(Canvas& c) {
     hud::drawControl(c, Control::kStick, {-50, 50}, 46);
 }
 
-void showBomb(Canvas& c) { centred(c, {}, 2, supplies::drawBomb); }
+void showBomb(Canvas& c) { drawAt(c, {}, 2, supplies::drawBomb); }
 
-void showBloodBag(Canvas& c) { centred(c, {}, 2, supplies::drawBloodBag); }
+void showBloodBag(Canvas& c) { drawAt(c, {}, 2, supplies::drawBloodBag); }
 
 void showLevelUp(Canvas& c) {
     star(c, {0, -32}, 60, kSlime);
@@ -48,7 +48,7 @@ void showPowerUp(Canvas& c) {
     c.text("x2", {44, 46}, heading(66));
 }
 
-void showMedicine(Canvas& c) { centred(c, {}, 2, supplies::drawMedicineBag); }
+void showMedicine(Canvas& c) { drawAt(c, {}, 2, supplies::drawMedicineBag); }
 
 void showBossPrize(Canvas& c) {
     skull(c, {0, -36}, 56);
@@ -88,7 +88,7 @@ void drawTip(Canvas& c, const Tip& tip) {
     well(c, kWindow, 18, tip.glow.darker(0.7));
     c.clip(box(kWindow.inset(3), 16), [&] {
         rays(c, kWindow.centre(), 170, tip.glow.lighter(0.2).alpha(0.75));
-        centred(c, kWindow.centre(), 1, tip.illustrate);
+        drawAt(c, kWindow.centre(), 1, tip.illustrate);
     });
     c.textIn(tip.title, {266, 96, 366, 56}, heading(40).aligned(Align::kLeft));
     c.textIn(tip.words, {268, 152, 360, 136}, body(28).aligned(Align::kLeft));

@@ -54,23 +54,23 @@ void drawShard(Canvas& c, int kind) {
 }
 
 void addParticles(Catalogue& catalogue) {
-    const auto centred = [&](const std::string& atlas, const std::string& name, Size size, const Drawing& draw) {
-        catalogue.frame(atlas, name, size, [=](Canvas& c) { c.at(c.bounds().centre(), [&] { draw(c); }); });
-    };
     for (int kind = 0; kind < kVariants; ++kind) {
         catalogue.frame("blood", numbered("w_blood", kind), {84, 64}, [=](Canvas& c) { drawHitSplash(c, kind); });
-        centred("blood", numbered("w_blood0", kind, "0.png"), {48, 34}, [=](Canvas& c) { drawLump(c, kind); });
-        centred("blood", numbered("w_blood0", kind, "1.png"), {72, 44}, [=](Canvas& c) {
-            drawPuddle(c, {0, 1}, 30, kind);
-            c.at({0, -7}, [&] { drawLump(c, kind); });
-        });
-        centred("walkerdie", numbered("w_ice_die0", kind), {58, 42}, [=](Canvas& c) { drawShard(c, kind); });
+        catalogue.frame("blood", numbered("w_blood0", kind, "0.png"), {48, 34},
+                        centred([=](Canvas& c) { drawLump(c, kind); }));
+        catalogue.frame("blood", numbered("w_blood0", kind, "1.png"), {72, 44}, centred([=](Canvas& c) {
+                            drawPuddle(c, {0, 1}, 30, kind);
+                            c.at({0, -7}, [&] { drawLump(c, kind); });
+                        }));
+        catalogue.frame("walkerdie", numbered("w_ice_die0", kind), {58, 42},
+                        centred([=](Canvas& c) { drawShard(c, kind); }));
     }
     for (int kind = 0; kind < 2; ++kind) {
-        centred("blood", numbered("w_bloodt", kind, "0.png"), {14, 24}, [=](Canvas& c) { drawDroplet(c, kind); });
-        centred("blood", numbered("w_bloodt", kind, "1.png"), {30, 12}, [=](Canvas& c) {
-            drawPuddle(c, {0, 0}, 11 - 4 * kind, kind);
-        });
+        catalogue.frame("blood", numbered("w_bloodt", kind, "0.png"), {14, 24},
+                        centred([=](Canvas& c) { drawDroplet(c, kind); }));
+        catalogue.frame("blood", numbered("w_bloodt", kind, "1.png"), {30, 12}, centred([=](Canvas& c) {
+                            drawPuddle(c, {0, 0}, 11 - 4 * kind, kind);
+                        }));
     }
 }
 
