@@ -9,7 +9,7 @@ class Heroes : public ArmoryFixture {};
 TEST_F(Heroes, VuzodaIsHiredForExactlyHerPrice) {
     for (const auto& [coins, isHired] : {std::pair{20000, true}, {19999, false}}) {
         SCOPED_TRACE(coins);
-        enterArmory([&] {
+        enterArmory([coins = coins] {
             State::totalMoney = coins;
             State::heroExp[kMan] = State::convertLevelToExp(3);
             State::bulletValue[heroGunSlot(kVuzoda, kIceGun)] = 77;

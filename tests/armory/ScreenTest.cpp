@@ -71,7 +71,7 @@ TEST_F(Armory, ADialogReopenedWhileClosingOpensWhole) {
 
 TEST_F(Armory, AsksForARatingOnceEitherHeroIsPastLevelThree) {
     for (const auto& [levels, prompts] : {std::pair{PerHero<int>{3, 3}, 0}, {{4, 0}, 1}, {{0, 4}, 1}}) {
-        enterArmory([&] {
+        enterArmory([levels = levels] {
             for (const int hero : {kMan, kVuzoda}) State::heroExp[hero] = State::convertLevelToExp(levels[hero]);
         });
         EXPECT_EQ(host.count("showRate"), prompts);

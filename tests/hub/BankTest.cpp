@@ -62,7 +62,7 @@ TEST_F(Bank, TheFirstPurchaseOfferBlocksItUntilClosedAndEndsWithAPurchase) {
     for (const auto& [isHired, offer] :
          {std::pair{false, "firstpurchase_vuzoda.png"}, {true, "firstpurchase_money.png"}}) {
         host.calls.clear();
-        enterBank([&] { State::isHiredHero1 = isHired; });
+        enterBank([isHired = isHired] { State::isHiredHero1 = isHired; });
         EXPECT_TRUE(isShowing(offer));
         for (const char* button : {"exchange4.png", "exchangefree.png", "coins_back.png"}) tapAndWait(button);
         EXPECT_TRUE(isInBank() && State::isFirstPurchase);
