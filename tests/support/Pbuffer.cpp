@@ -69,7 +69,9 @@ engine::Image Pbuffer::read() const {
 void Pbuffer::finish() { glFinish(); }
 
 void savePng(const engine::Image& image, const std::string& path) {
-    if (stbi_write_png(path.c_str(), image.width, image.height, 4, image.pixels.data(), image.width * 4) == 0) {
+    const int rowBytes = image.width * 4;
+    if (rowBytes == 0 ||
+        stbi_write_png(path.c_str(), image.width, image.height, 4, image.pixels.data(), rowBytes) == 0) {
         throw std::runtime_error("cannot write " + path);
     }
 }
