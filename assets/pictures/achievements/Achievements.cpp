@@ -182,8 +182,10 @@ void addAchievements(Catalogue& catalogue) {
     catalogue.frame(kAtlas, "achievefalse.png", {88, 120}, [](Canvas& c) { drawMark(c, false); });
     catalogue.frame(kAtlas, "achievebar.png", {680, 158}, drawBanner);
     catalogue.frame(kAtlas, "achievementtitle.png", {832, 1060}, drawBoard);
-    catalogue.frame(kAtlas, "achieveback.png", {124, 52},
-                    [](Canvas& c) { textButton(c, c.bounds(), "BACK", kOrange, Press::kUp); });
+    // The options use it too, and feel only 70 x 20 of it.
+    catalogue.frame(kAtlas, "achieveback.png", {124, 52}, [](Canvas& c) {
+        textButton(c, hub::buttonOver(c.bounds().centre(), {76, 24}), "BACK", kOrange, Press::kUp);
+    });
 }
 
 const Subject kAchievements("achievements", addAchievements);

@@ -13,10 +13,8 @@ void drawBoard(Canvas& c) {
         panel(c, {206, 130, 540, 370});
         for (const int y : {240, 330}) {
             well(c, {240, y - 38, 472, 76}, 16);
-            c.flat(box(Rect::around({640, y}, 92, 56), 20), vertical({0, y - 28, 1, 56}, kSteel.darker(0.4), kSteel),
-                   2);
         }
-        const Rect warning{240, 394, 472, 72};
+        const Rect warning{240, 402, 472, 58};
         c.flat(box(warning, 14), kInk, 2);
         c.clip(box(warning, 14), [&] { c.group({.opacity = 0.55}, [&] { hazardStripes(c, warning); }); });
         ribbon(c, {286, 84, 380, 92}, "OPTIONS");
@@ -43,8 +41,19 @@ Drawing rowLabel(const char* word, void (*drawIcon)(Canvas&)) {
     };
 }
 
-Drawing pushButton(const char* words, Colour colour) {
-    return [=](Canvas& c) { textButton(c, c.bounds(), words, colour, Press::kUp); };
+/// The state is spelled out beside the button, which is too small to bear it.
+void drawSwitch(Canvas& c, bool isOn) {
+    const Point centre = c.bounds().centre();
+    if (isOn) c.glow(centre, 36, kGreen.alpha(0.6));
+    button(c, hub::buttonOver(centre, {40, 20}), isOn ? kGreen : kGrey, Press::kUp, [&](Rect face) {
+        if (isOn) tick(c, face.centre(), 9, kWhite);
+    });
+    c.text(isOn ? "ON" : "OFF", centre - Point{38, 0},
+           label(28).coloured(isOn ? kSlime : kGrey).aligned(Align::kRight));
+}
+
+void drawReset(Canvas& c) {
+    textButton(c, hub::buttonOver(c.bounds().centre(), {190, 25}), "RESET GAME", kRed, Press::kUp);
 }
 
 void drawResetQuestion(Canvas& c) {
@@ -59,9 +68,9 @@ void addOptions(Catalogue& catalogue) {
     catalogue.frame(atlas, "options.png", {620, 750}, drawBoard);
     catalogue.frame(atlas, "optionsound.png", {230, 64}, rowLabel("SOUND", drawSpeaker));
     catalogue.frame(atlas, "optionmusic.png", {230, 64}, rowLabel("MUSIC", drawNotes));
-    catalogue.frame(atlas, "optionon.png", {72, 42}, pushButton("ON", kGreen));
-    catalogue.frame(atlas, "optionoff.png", {72, 42}, pushButton("OFF", kGrey));
-    catalogue.frame(atlas, "optionreset.png", {216, 48}, pushButton("RESET GAME", kRed));
+    catalogue.frame(atlas, "optionon.png", {200, 72}, [](Canvas& c) { drawSwitch(c, true); });
+    catalogue.frame(atlas, "optionoff.png", {200, 72}, [](Canvas& c) { drawSwitch(c, false); });
+    catalogue.frame(atlas, "optionreset.png", {216, 48}, drawReset);
     catalogue.frame(atlas, "resetword.png", {400, 190}, drawResetQuestion);
 }
 

@@ -51,13 +51,15 @@ void drawResume(Canvas& c, Press press) {
     shared::iconButton(c, "RESUME", kGreen, press, [&](Point at, double radius) { triangle(c, at, radius * 0.8); });
 }
 
+// The battle squashes the shared panel behind this picture, so one with round rivets covers it.
 void drawReviveOffer(Canvas& c) {
-    ribbon(c, {50, 2, 320, 74}, "REVIVE?");
-    rays(c, {62, 118}, 58);
-    heart(c, {62, 119}, 32);
-    c.textIn("Fight on for *5*", {108, 84, 214, 42}, label(32));
-    gem(c, {346, 105}, 22);
-    c.textIn("Full health, a shield and a bomb", {102, 130, 292, 30}, body(19));
+    panel(c, Rect::around(c.bounds().centre(), 458, 184), {.radius = 14});
+    ribbon(c, {70, 2, 320, 74}, "REVIVE?");
+    rays(c, {82, 114}, 54);
+    heart(c, {82, 115}, 32);
+    c.textIn("Fight on for *5*", {128, 80, 214, 42}, label(32));
+    gem(c, {366, 101}, 22);
+    c.textIn("Full health, a shield and a bomb", {122, 124, 292, 30}, body(19));
 }
 
 void addPause(Catalogue& catalogue) {
@@ -65,7 +67,7 @@ void addPause(Catalogue& catalogue) {
     shared::addButton(catalogue, kWordsAtlas, "pausemain.png", "pausemainon.png", kPauseButton, drawMain);
     shared::addButton(catalogue, kWordsAtlas, "pauseretry.png", "pauseretryon.png", kPauseButton, drawRetry);
     shared::addButton(catalogue, kWordsAtlas, "pauseresume.png", "pauseresumeon.png", kPauseButton, drawResume);
-    catalogue.frame(kWordsAtlas, "reviveword.png", {420, 248}, drawReviveOffer);
+    catalogue.frame(kWordsAtlas, "reviveword.png", {460, 248}, drawReviveOffer);
 }
 
 const Subject kPause("pause", addPause);

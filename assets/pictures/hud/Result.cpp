@@ -97,13 +97,13 @@ void drawRow(Canvas& c, std::string_view words, const std::function<void(Point)>
 
 void drawTap(Canvas& c, Press press) { textButton(c, {15, 0, 320, 66}, "CONTINUE", kGreen, press); }
 
-// The button stands right of the middle here, so the reward fills the left.
+// The button stands right of the middle here, so the reward goes between it and the panel's walker.
 void drawTutorialEnd(Canvas& c) {
     ribbon(c, {30, 20, 580, 100}, "TRAINING COMPLETE!", kGreen.darker(0.12));
-    rays(c, {140, 210}, 110);
-    coinHeap(c, {60, 136, 160, 120});
-    c.text("+3000", {140, 274}, heading(40));
-    c.textIn("Here are *3000 coins* to get you started. Now for the real thing!", {240, 126, 310, 120}, body(27));
+    rays(c, {180, 200}, 84);
+    coinHeap(c, {120, 146, 120, 92});
+    c.text("+3000", {176, 256}, heading(34));
+    c.textIn("Here are *3000 coins* to get you started. Now for the real thing!", {256, 122, 310, 110}, body(27));
 }
 
 void addResult(Catalogue& catalogue) {
