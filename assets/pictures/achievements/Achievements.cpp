@@ -184,7 +184,7 @@ void addAchievements(Catalogue& catalogue) {
     catalogue.frame(kAtlas, "achievementtitle.png", {832, 1060}, drawBoard);
     // The options use it too, and feel only 70 x 20 of it.
     catalogue.frame(kAtlas, "achieveback.png", {124, 52}, [](Canvas& c) {
-        textButton(c, hub::buttonOver(c.bounds().centre(), {76, 24}), "BACK", kOrange, Press::kUp);
+        hub::drawButtonOver(c, {76, 24}, "BACK", kOrange);
     });
 }
 

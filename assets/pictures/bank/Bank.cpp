@@ -103,12 +103,14 @@ void drawGift(Canvas& c, Point at, const std::string& caption, const Block& pict
     });
 }
 
+// The bank squashes the shared panel behind this picture, so one with round rivets covers it.
 void drawFirstPurchase(Canvas& c, bool isVuzodaHired) {
+    panel(c, c.bounds().inset(1), {.radius = 14});
     const double middle = c.bounds().centre().x;
-    c.text("FIRST PURCHASE BONUS", {middle, 30}, heading(31));
-    c.text("Buy any pack and also get", {middle, 64}, body(21));
+    c.text("FIRST PURCHASE BONUS", {middle, 46}, heading(31));
+    c.text("Buy any pack and also get", {middle, 78}, body(21));
 
-    constexpr double kRow = 130;
+    constexpr double kRow = 145;
     const double pitch = isVuzodaHired ? 112 : 140;
     const double last = middle + pitch * (isVuzodaHired ? 1.5 : 1);
     if (isVuzodaHired) {
@@ -128,6 +130,7 @@ void drawFirstPurchase(Canvas& c, bool isVuzodaHired) {
 }
 
 void addBank(Catalogue& catalogue) {
+    constexpr Size kOffer{520, 244};
     for (int pack = 0; pack < std::ssize(ghast::indexMoney); ++pack) {
         hub::addButton(catalogue, kButtonAtlas, numbered("exchange", pack), numbered("exchange", pack, "_press.png"),
                        {196, 200}, [pack](Canvas& c, Press press) { drawPack(c, pack, press); });
@@ -143,9 +146,8 @@ void addBank(Catalogue& catalogue) {
         catalogue.frame(kCommonAtlas, numbered("promotionratio", tenths), {170, 130},
                         [=](Canvas& c) { drawPromotionBadge(c, tenths); });
     }
-    catalogue.frame(kCommonAtlas, "firstpurchase_money.png", {480, 210}, [](Canvas& c) { drawFirstPurchase(c, true); });
-    catalogue.frame(kCommonAtlas, "firstpurchase_vuzoda.png", {480, 210},
-                    [](Canvas& c) { drawFirstPurchase(c, false); });
+    catalogue.frame(kCommonAtlas, "firstpurchase_money.png", kOffer, [](Canvas& c) { drawFirstPurchase(c, true); });
+    catalogue.frame(kCommonAtlas, "firstpurchase_vuzoda.png", kOffer, [](Canvas& c) { drawFirstPurchase(c, false); });
 }
 
 const Subject kBank("bank", addBank);

@@ -127,4 +127,14 @@ void drawChest(Canvas& c, Colour wood, bool holdsGems) {
     skull(c, {0, 21}, 14);
 }
 
+void drawButtonOver(Canvas& c, Size touch, std::string_view words, Colour colour) {
+    // The outline and the base lie outside the face.
+    const Rect area = Rect::around(c.bounds().centre() + Point{0, 2}, touch.width + 10, touch.height + 14);
+    kit::button(c, area, colour, kit::Press::kUp, [&](Rect face) {
+        TextStyle style = kit::label(23);
+        style.inkColour = colour.darker(0.85);
+        if (!words.empty()) c.text(words, face.centre() - Point{0, 1}, style);
+    });
+}
+
 }  // namespace art::hub

@@ -33,9 +33,7 @@ void drawMoneyBag(Canvas& c, Colour cloth, bool holdsGems);
 /// An open chest that overflows.
 void drawChest(Canvas& c, Colour wood, bool holdsGems);
 
-/// The area for a small button whose face is to cover a touch rectangle: its outline and its base lie outside that.
-inline Rect buttonOver(Point centre, Size touch) {
-    return Rect::around(centre + Point{0, 2}, touch.width + 10, touch.height + 12);
-}
+/// A small button in the picture's middle, whose face just covers a touch rectangle of that size. Its words fill it.
+void drawButtonOver(Canvas& c, Size touch, std::string_view words, Colour colour);
 
 }  // namespace art::hub

@@ -45,16 +45,13 @@ Drawing rowLabel(const char* word, void (*drawIcon)(Canvas&)) {
 void drawSwitch(Canvas& c, bool isOn) {
     const Point centre = c.bounds().centre();
     if (isOn) c.glow(centre, 36, kGreen.alpha(0.6));
-    button(c, hub::buttonOver(centre, {40, 20}), isOn ? kGreen : kGrey, Press::kUp, [&](Rect face) {
-        if (isOn) tick(c, face.centre(), 9, kWhite);
-    });
+    hub::drawButtonOver(c, {40, 20}, "", isOn ? kGreen : kGrey);
+    if (isOn) tick(c, centre, 11, kWhite);
     c.text(isOn ? "ON" : "OFF", centre - Point{38, 0},
            label(28).coloured(isOn ? kSlime : kGrey).aligned(Align::kRight));
 }
 
-void drawReset(Canvas& c) {
-    textButton(c, hub::buttonOver(c.bounds().centre(), {190, 25}), "RESET GAME", kRed, Press::kUp);
-}
+void drawReset(Canvas& c) { hub::drawButtonOver(c, {190, 25}, "RESET GAME", kRed); }
 
 void drawResetQuestion(Canvas& c) {
     c.text("START OVER?", {200, 28}, heading(42));

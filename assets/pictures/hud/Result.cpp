@@ -57,7 +57,7 @@ void drawGraveyard(Canvas& c, Rect face) {
     drawGraves(c, crest);
     c.with({.at = crest + Point{-252, 48}, .scale = 0.86, .flipX = true},
            [&] { walkers::drawFigure(c, walkers::kPunk); });
-    c.with({.at = crest + Point{224, 24}, .rotate = 7, .scale = 0.95}, [&] { hub::drawGravestone(c); });
+    c.with({.at = crest + Point{268, 14}, .rotate = 7, .scale = 0.95}, [&] { hub::drawGravestone(c); });
 }
 
 void drawPanel(Canvas& c) {
@@ -100,9 +100,9 @@ void drawTap(Canvas& c, Press press) { textButton(c, {15, 0, 320, 66}, "CONTINUE
 // The button stands right of the middle here, so the reward goes between it and the panel's walker.
 void drawTutorialEnd(Canvas& c) {
     ribbon(c, {30, 20, 580, 100}, "TRAINING COMPLETE!", kGreen.darker(0.12));
-    rays(c, {180, 200}, 84);
-    coinHeap(c, {120, 146, 120, 92});
-    c.text("+3000", {176, 256}, heading(34));
+    rays(c, {190, 200}, 84);
+    coinHeap(c, {130, 146, 120, 92});
+    c.text("+3000", {190, 256}, heading(34));
     c.textIn("Here are *3000 coins* to get you started. Now for the real thing!", {256, 122, 310, 110}, body(27));
 }
 

@@ -45,13 +45,6 @@ void drawGodMode(Canvas& canvas) {
 }
 
 /// A fireball: every hit counts double.
-void drawPowerUp(Canvas& canvas) {
-    canvas.cel(flameShape({0, 38}, 76), 0xf2382c, {.shade = 6});
-    canvas.fill(flameShape({0, 35}, 58), 0xff9a22);
-    canvas.fill(flameShape({0, 33}, 38), 0xffe14a);
-    canvas.text("x2", {0, 14}, {.size = 38, .ink = 3.2, .slant = 0.12});
-}
-
 /// Stands behind every item, with its foot on the ground.
 void drawItemGlow(Canvas& canvas) {
     const Point foot = canvas.bounds().at(0.5, 0.92);

@@ -72,6 +72,13 @@ void drawBomb(Canvas& canvas) {
     canvas.stroke(arc(kCentre, 26, 5, 70), 2, Colour(0xff9a4a, 0.7));
 }
 
+void drawPowerUp(Canvas& canvas) {
+    canvas.cel(flameShape({0, 38}, 76), 0xf2382c, {.shade = 6});
+    canvas.fill(flameShape({0, 35}, 58), 0xff9a22);
+    canvas.fill(flameShape({0, 33}, 38), 0xffe14a);
+    canvas.text("x2", {0, 14}, {.size = 38, .ink = 3.2, .slant = 0.12});
+}
+
 void drawMedicineBag(Canvas& canvas) {
     const Path handle = "M-14-17C-15-37 15-37 14-17";
     canvas.stroke(handle, 11);

@@ -14,6 +14,8 @@ enum class Ammo { kHandGun, kShotGun, kRifle, kIce, kLaser, kCannon, kFlame };
 void drawBloodBag(Canvas& canvas);
 /// With its fuse lit.
 void drawBomb(Canvas& canvas);
+/// The flame that doubles the hero's damage.
+void drawPowerUp(Canvas& canvas);
 /// The doctor's bag of the medicine runs.
 void drawMedicineBag(Canvas& canvas);
 /// A supply for one gun. Each kind has a shape and a colour of its own.

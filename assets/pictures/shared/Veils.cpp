@@ -9,10 +9,10 @@ constexpr Colour kNight = 0x120c20;
 
 void drawPopupVeil(Canvas& c) { c.paint(radial(c.bounds().centre(), 105, 0x251b3e, kNight)); }
 
-/// White, because the fire effect gives each particle its colour.
+/// White, because the fire effect gives each particle its colour. Slim, so that the hero's face shows through sixty.
 void drawFlameParticle(Canvas& c) {
-    c.glow({16, 17}, 15, kWhite.alpha(0.8));
-    c.group({.blur = 2}, [&] { c.fill(blob({{17, 3, kSharp}, {24, 19}, {16, 28}, {8, 19}}), kWhite); });
+    c.glow({16, 17}, 15, kWhite.alpha(0.3));
+    c.group({.blur = 1}, [&] { c.fill(blob({{19, 1, kSharp}, {22, 20}, {16, 30}, {10, 20}}), kWhite.alpha(0.85)); });
 }
 
 void addVeils(Catalogue& catalogue) {

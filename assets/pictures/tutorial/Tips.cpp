@@ -43,10 +43,7 @@ void showBullets(Canvas& c) {
     coin(c, {56, 56}, 32);
 }
 
-void showPowerUp(Canvas& c) {
-    bolt(c, {-22, -8}, 78);
-    c.text("x2", {44, 46}, heading(66));
-}
+void showPowerUp(Canvas& c) { drawAt(c, {}, 2, supplies::drawPowerUp); }
 
 void showMedicine(Canvas& c) { drawAt(c, {}, 2, supplies::drawMedicineBag); }
 
