@@ -24,7 +24,6 @@ constexpr int kTotalLabelZ = 5;
 constexpr int kCellZ = 1;
 constexpr int kOverCellsZ = 2;
 
-constexpr Vec2 kLeftMiddle{0, 0.5F};
 constexpr Vec2 kRightMiddle{1, 0.5F};
 constexpr Vec2 kUpperLeft{0, 1};
 

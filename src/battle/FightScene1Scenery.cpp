@@ -111,7 +111,7 @@ void FightScene1::dealShake() {
 }
 
 void FightScene1::addStartBanner() {
-    startBand = addPicture("front_shadow.png", {-16, 172}, {0, 0.5F});
+    startBand = addPicture("front_shadow.png", {-16, 172}, kLeftMiddle);
     startBand->setOpacity(200);
     startBand->setScaleX(kBandScale);
     startTitle = addSprite(*this, "fightstart.png", scpInScene(500, 160), kLowerLeft);

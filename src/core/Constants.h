@@ -20,6 +20,8 @@ constexpr int kRobMode = 5;
 constexpr int kFightModeCount = 6;
 constexpr int kNoModeChosen = 6;
 
+constexpr int kBossTypeCount = 3;
+
 // Hero indices.
 constexpr int kMan = 0;
 constexpr int kVuzoda = 1;

@@ -36,6 +36,7 @@ using engine::Vec2;
 constexpr Vec2 kLowerLeft{0, 0};
 constexpr Vec2 kBottomCenter{0.5F, 0};
 constexpr Vec2 kCenter{0.5F, 0.5F};
+constexpr Vec2 kLeftMiddle{0, 0.5F};
 
 constexpr int kOpaque = 255;
 

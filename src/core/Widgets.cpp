@@ -57,6 +57,12 @@ NumberLabel* addDigitLabel(Node& parent, float cellHeight, Vec2 position, int zO
 
 void showNumber(NumberLabel& label, int number) { label.setText(formatText("%d", number)); }
 
+float easeScale(Node& node, double target, double ease) {
+    const double scale = node.scaleX();
+    node.setScale(static_cast<float>(scale + (target - scale) / ease));
+    return node.scaleX();
+}
+
 void correctAspect(Node& node) {
     const Size surface = engine::Engine::current().view().frameSize();
     const float stretch = (surface.width / ScreenChanger::screenWidth) / (surface.height / ScreenChanger::screenHeight);

@@ -26,6 +26,9 @@ void playButtonSound();
 NumberLabel* addDigitLabel(Node& parent, float cellHeight, Vec2 position = {}, int zOrder = 0);
 void showNumber(NumberLabel& label, int number);
 
+/// Closes `1 / ease` of the gap between a node's scale and `target`, and answers the new scale.
+float easeScale(Node& node, double target, double ease);
+
 /// A surface wider than 3:2 stretches everything sideways. This narrows a node by as much, so that it keeps its shape.
 void correctAspect(Node& node);
 

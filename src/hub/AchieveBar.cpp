@@ -21,7 +21,7 @@ AchieveBar::AchieveBar() : container(addChild(Node::create())) {
     container->setPosition(scpInScene(240, kHiddenY));
     container->setVisible(false);
     addSprite(*container, "achievebar.png");
-    title = addSprite(*container, "achievetitle0.png", scpInScene(-155, 0), {0, 0.5F});
+    title = addSprite(*container, "achievetitle0.png", scpInScene(-155, 0), kLeftMiddle);
     addSprite(*container, "achievetrue.png", scpInScene(150, 0))->setScale(0.6F);
 }
 

@@ -144,10 +144,8 @@ void MissionMenu::updateTask(float) {
 }
 
 void MissionMenu::pulseSlotIcon() {
-    const double before = slotIcon->scaleY();
-    const auto scale = static_cast<float>(before + ((zoomIn ? kGrowsTowards : kShrinksTowards) - before) / kPulseEase);
+    const float scale = easeScale(*slotIcon, zoomIn ? kGrowsTowards : kShrinksTowards, kPulseEase);
     zoomIn = zoomIn ? double{scale} <= kGrowsUntil : double{scale} < kShrinksUntil;
-    slotIcon->setScale(scale);
     freeSpinBadge->setScale(scale);
 }
 

@@ -18,7 +18,6 @@ namespace {
 constexpr int kTaskRollSpread = 100'000;
 constexpr int kBossRollSpread = 4'632'784;
 constexpr int kSceneRollSpread = 200;
-constexpr int kBossTypeCount = 3;
 constexpr int kSceneTypeCount = 3;
 
 constexpr int kWinsBetweenBosses = 6;
@@ -186,9 +185,7 @@ void MissionMenu::backCallBack() {
 }
 
 void MissionMenu::updateHideDialog(float) {
-    const double before = dialog.root->scaleX();
-    const auto scale = static_cast<float>(before + (kSwellsTowards - before) / kSwellEase);
-    dialog.root->setScale(scale);
+    const float scale = easeScale(*dialog.root, kSwellsTowards, kSwellEase);
     if (double{scale} < kSwellsUntil) {
         setDialogOpacity(static_cast<int>((kSwellsUntil - double{scale}) * kOpaque / kFadeSpan));
         return;

@@ -58,7 +58,6 @@ constexpr float kClipHeight = 440;
 constexpr float kRowPitch = 50;
 constexpr int kRowsShownWhileSliding = 5;
 constexpr float kProgressCellHeight = 28;
-constexpr Vec2 kLeftMiddle{0, 0.5F};
 
 bool has(int hero, int gun) { return FightControl::isHeroGunUnlock[heroGunSlot(hero, gun)]; }
 bool eitherHas(int gun) { return has(kMan, gun) || has(kVuzoda, gun); }

@@ -187,9 +187,8 @@ void OptionMenu::updateResetDialog(float) {
 }
 
 void OptionMenu::growResetDialog() {
-    const double scale = resetDialog->scaleX();
-    if (scale < 1) {
-        resetDialog->setScale(static_cast<float>(scale + (kGrowsTowards - scale) / kGrowEase));
+    if (resetDialog->scaleX() < 1) {
+        easeScale(*resetDialog, kGrowsTowards, kGrowEase);
         return;
     }
     resetDialog->setScale(1);
@@ -197,10 +196,9 @@ void OptionMenu::growResetDialog() {
 }
 
 void OptionMenu::fadeResetDialog() {
-    const double scale = resetDialog->scaleX();
-    if (scale < kSwellsUntil) {
-        resetDialog->setScale(static_cast<float>(scale + (kSwellsTowards - scale) / kSwellEase));
-        setResetDialogOpacity(static_cast<int>((kSwellsTowards - double{resetDialog->scaleX()}) * kOpaque / kFadeSpan));
+    if (double{resetDialog->scaleX()} < kSwellsUntil) {
+        const double scale = easeScale(*resetDialog, kSwellsTowards, kSwellEase);
+        setResetDialogOpacity(static_cast<int>((kSwellsTowards - scale) * kOpaque / kFadeSpan));
         return;
     }
     resetDialog->setVisible(false);

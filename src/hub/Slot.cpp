@@ -114,9 +114,8 @@ void Slot::showFreeSpins() {
 }
 
 void Slot::updateShow(float) {
-    const double scale = scaleX();
-    if (scale < 1) {
-        setScale(static_cast<float>(scale + (kGrowsTowards - scale) / kGrowEase));
+    if (scaleX() < 1) {
+        easeScale(*this, kGrowsTowards, kGrowEase);
         return;
     }
     setScale(1);

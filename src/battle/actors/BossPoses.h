@@ -2,10 +2,11 @@
 
 #include <array>
 
+#include "core/Constants.h"
+
 namespace ghast {
 
 enum BossType { kBruteBoss = 0, kSpitterBoss = 1, kLeaperBoss = 2 };
-inline constexpr int kBossTypeCount = 3;
 
 /// How far one part of a boss leaves its resting place, for a boss that faces left. Degrees are clockwise.
 struct BossPartPose {

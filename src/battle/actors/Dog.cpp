@@ -34,7 +34,6 @@ constexpr int kScorchFrames = 3;
 constexpr int kLastScorchStep = 10;
 constexpr int kFirstShakeStep = 60;
 constexpr int kLastIceStep = 80;
-constexpr std::array<float, 4> kShake{-5, 5, 5, -5};
 
 constexpr int kDeathFrames = 7;
 constexpr int kDeathBloodStep = 2;
@@ -56,7 +55,7 @@ void Dog::dogInit() {
     showFrame("walk", 0);
     iceChips = addChild(std::make_unique<IceChipRing>(kIceChipCount));
     hurtSplash = addChild(engine::Sprite::create());
-    hurtSplash->setAnchor({0, 0.5F});
+    hurtSplash->setAnchor(kLeftMiddle);
     hurtSplash->setScale(0.6F);
 
     resetDog();
@@ -202,8 +201,8 @@ void Dog::setActionScorched(const char* action) {
 void Dog::setActionOnIce() {
     if (iceStep == 0) showFrame("ice", 0);
     if (iceStep >= kFirstShakeStep) {
-        const std::size_t beat = iceStep % kShake.size();
-        move(kShake[beat] - WorldScroll::speedX, 0);
+        const std::size_t beat = iceStep % kIceTremor.size();
+        move(kIceTremor[beat] - WorldScroll::speedX, 0);
         if (beat == 0) showIce();
     }
     if (++iceStep > kLastIceStep) {

@@ -3,6 +3,7 @@
 // What the enemies have in common.
 
 #include <algorithm>
+#include <array>
 
 #include "core/FightControl.h"
 #include "core/Text.h"
@@ -34,6 +35,9 @@ inline void rewardKill(double coins) {
     ++FightControl::missionKillWalker;
     ++FightControl::achieveKill;
 }
+
+/// How a block of ice trembles sideways, tick by tick, before it thaws.
+inline constexpr std::array<float, 4> kIceTremor{-5, 5, 5, -5};
 
 /// Walkers and the dog burn away in the same pictures.
 inline constexpr int kBurntDeathFrames = 8;

@@ -1,3 +1,4 @@
+#include "battle/actors/EnemyRules.h"
 #include "battle/actors/IceChip.h"
 #include "battle/actors/Walker1.h"
 #include "core/FightControl.h"
@@ -36,7 +37,6 @@ constexpr int kTypeWithStiffArms = 2;
 constexpr int kLastIceStep = 3;
 constexpr int kFreezeTicks = 100;
 constexpr int kFirstShakeTick = 80;
-constexpr std::array<float, 4> kShake{-5, 5, 5, -5};
 constexpr int kFirstShardTick = 83;
 constexpr int kSecondShardTick = 99;
 
@@ -189,7 +189,7 @@ void Walker1::endureAffliction() {
 float Walker1::shakeIce() {
     if (afflictionTicks < kFirstShakeTick || afflictionTicks >= kFreezeTicks) return 0;
     if (afflictionTicks == kFirstShardTick || afflictionTicks == kSecondShardTick) showIce();
-    return kShake[(afflictionTicks - kFirstShakeTick) % kShake.size()];
+    return kIceTremor[(afflictionTicks - kFirstShakeTick) % kIceTremor.size()];
 }
 
 void Walker1::unfreezeWalker() {
