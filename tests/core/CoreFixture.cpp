@@ -24,12 +24,29 @@ std::map<std::string, Names> atlases() {
                                      {"game_button_zh", {"freebuttonitem", "dialogbuycoins", "dialoggetfree"}},
                                      {"game_tips_zh", numbered("tip0", 10)},
                                      {"tutorial_zh", numbered("tutoria", 16)}};
-    for (const char* name :
-         {"missionmenu_task_set_button_zh", "missionmenu_common", "missionmenu_achieve_zh", "gunmenu_common",
-          "gunmenu_button_zh", "exchange_button_zh", "exchange_common_mm", "fight_boss_0", "fight_boss_1",
-          "fight_boss_20", "fight_boss_21", "fight_dialog_zh", "fight_dialog", "fight_dog_0", "fight_hero_0",
-          "fight_hero_1", "fight_hero_common", "fight_stateheromode_ctrlbutton", "walkerfire", "walkerdie", "walker",
-          "fight_walker_3", "blood"}) {
+    for (const char* name : {"missionmenu_task_set_button_zh",
+                             "missionmenu_common",
+                             "missionmenu_achieve_zh",
+                             "gunmenu_common",
+                             "gunmenu_button_zh",
+                             "exchange_button_zh",
+                             "exchange_common_mm",
+                             "fight_boss_0",
+                             "fight_boss_1",
+                             "fight_boss_20",
+                             "fight_boss_21",
+                             "fight_dialog_zh",
+                             "fight_dialog",
+                             "fight_dog_0",
+                             "fight_hero_0",
+                             "fight_hero_1",
+                             "fight_hero_common",
+                             "fight_stateheromode_ctrlbutton",
+                             "walkerfire",
+                             "walkerdie",
+                             "walker",
+                             "fight_walker_3",
+                             "blood"}) {
         all[name] = {name};
     }
     return all;

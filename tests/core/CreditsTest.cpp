@@ -95,9 +95,9 @@ TEST_F(Credits, APurchaseIsReportedWithBothLevels) {
     checkoutAction(3);
     pay(3);
     pay(0);
-    EXPECT_EQ(host.calls, (std::vector<std::string>{"checkoutAction(3)",
-                                                    "flurryLog(Buy Gems 120.00 at Man Level : 5, Women Level : 2)",
-                                                    "flurryLog(Buy Coins 20000.00 at Man Level : 5, Women Level : 2)"}));
+    EXPECT_EQ(host.calls, (std::vector<std::string>{
+                              "checkoutAction(3)", "flurryLog(Buy Gems 120.00 at Man Level : 5, Women Level : 2)",
+                              "flurryLog(Buy Coins 20000.00 at Man Level : 5, Women Level : 2)"}));
 }
 
 TEST_F(Credits, APurchaseKeepsTheCoinsEarnedSinceTheLastSave) {
@@ -111,8 +111,11 @@ TEST_F(Credits, APurchaseKeepsTheCoinsEarnedSinceTheLastSave) {
 }
 
 TEST_F(Credits, EveryCreditSurvivesAKill) {
-    for (auto [credit, expected] : {std::pair{&giveCoins, Totals{2, 0}}, {&earnCoins, {2, 0}}, {&giveGems, {0, 2}},
-                                    {&earnGems, {0, 2}}, {&pay, {60000, 0}}}) {
+    for (auto [credit, expected] : {std::pair{&giveCoins, Totals{2, 0}},
+                                    {&earnCoins, {2, 0}},
+                                    {&giveGems, {0, 2}},
+                                    {&earnGems, {0, 2}},
+                                    {&pay, {60000, 0}}}) {
         launchPastTutorial(penniless);
         engine().pause();
         credit(2);
@@ -146,7 +149,8 @@ TEST_F(Credits, ACreditBeforeTheLaunchLeavesTheProgressAlone) {
         giveGems(5);
         launch();
         EXPECT_EQ(totals(), Totals(20500, 15));
-        EXPECT_EQ(std::tuple(State::heroLevel[kMan], State::heroAK47Level[kMan], State::bombNumber), std::tuple(5, 9, 13));
+        EXPECT_EQ(std::tuple(State::heroLevel[kMan], State::heroAK47Level[kMan], State::bombNumber),
+                  std::tuple(5, 9, 13));
         EXPECT_EQ(State::heroGunUnlockValue[kMan], 0b11001);
         EXPECT_TRUE(State::isHiredHero1 && State::isSoundOn);
     }

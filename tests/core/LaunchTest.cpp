@@ -20,8 +20,11 @@ TEST_F(Launch, TheTutorialRunsOnlyInTheVeryFirstRun) {
 }
 
 TEST_F(Launch, TheFirstStartOfEachDayIsReported) {
-    for (auto [day, report] : {std::pair{20240130, "flurryLog(Open after 0 days)"}, {20240130, ""},
-                               {20240131, "flurryLog(Open after 1 days)"}, {20240131, ""}, {20240129, ""},
+    for (auto [day, report] : {std::pair{20240130, "flurryLog(Open after 0 days)"},
+                               {20240130, ""},
+                               {20240131, "flurryLog(Open after 1 days)"},
+                               {20240131, ""},
+                               {20240129, ""},
                                {20240201, "flurryLog(Open after 71 days)"}}) {
         date = day;
         host.calls.clear();
@@ -63,8 +66,8 @@ TEST_F(Launch, APromotionIsSavedAndNotAskedForAgainUntilItIsOver) {
 TEST_F(Launch, AMalformedPromotionCodeChangesNothing) {
     open();
     State::promotionStartDate = 20200101;
-    for (const char* code : {"", "202412015", "02024120153", "20241201x3", "-202412015", " 202412015", "%s%s%s%n%n",
-                             "2147483648"}) {
+    for (const char* code :
+         {"", "202412015", "02024120153", "20241201x3", "-202412015", " 202412015", "%s%s%s%n%n", "2147483648"}) {
         host.answer = code;
         EXPECT_FALSE(State::dealPromotion()) << code;
         EXPECT_EQ(State::promotionStartDate, 20200101) << code;

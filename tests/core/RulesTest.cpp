@@ -53,9 +53,15 @@ TEST_F(Rules, RewardsPricesAndPowerGrowWithTheLevel) {
     struct Upgrade {
         int gun, level, coins, gems;
     };
-    for (auto [gun, level, coins, gems] : {Upgrade{kHandGun, 1, 1800, 4}, {kHandGun, 2, 2100, 4}, {kHandGun, 9, 4200, 7},
-          {kHandGun, 10, 4800, 8}, {kHandGun, 20, 11100, 15}, {kHandGun, 29, 19200, 23}, {kLaserGun, 1, 18000, 35},
-          {kLaserGun, 10, 45500, 75}, {kLaserGun, 29, 177500, 213}}) {
+    for (auto [gun, level, coins, gems] : {Upgrade{kHandGun, 1, 1800, 4},
+                                           {kHandGun, 2, 2100, 4},
+                                           {kHandGun, 9, 4200, 7},
+                                           {kHandGun, 10, 4800, 8},
+                                           {kHandGun, 20, 11100, 15},
+                                           {kHandGun, 29, 19200, 23},
+                                           {kLaserGun, 1, 18000, 35},
+                                           {kLaserGun, 10, 45500, 75},
+                                           {kLaserGun, 29, 177500, 213}}) {
         EXPECT_EQ(State::gunLevelUpMoney(kVuzoda, gun, level), coins) << gun << " at " << level;
         EXPECT_EQ(State::gunLevelUpGem(kVuzoda, gun, level), gems) << gun << " at " << level;
     }
@@ -122,8 +128,10 @@ TEST_F(Rules, DatesCountAsPlainIntegers) {
         bool isDue;
     };
     State::currentDate = 20240201;
-    for (const Spin& spin : {Spin{20240131, 70, 20240131, 20240131, true}, {20240131, 71, 0, 0, false},
-                             {20240101, 0, 20240201, 0, false}, {20240101, 0, 0, 20240201, false}}) {
+    for (const Spin& spin : {Spin{20240131, 70, 20240131, 20240131, true},
+                             {20240131, 71, 0, 0, false},
+                             {20240101, 0, 20240201, 0, false},
+                             {20240101, 0, 0, 20240201, false}}) {
         State::installDate = spin.installed;
         State::totalFreeTime = spin.wait;
         State::lastFreeDate = spin.usedUp;

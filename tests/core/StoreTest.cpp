@@ -75,8 +75,12 @@ TEST_F(Store, AFileKeepsItsKeysAndItsEncoding) {
 
 TEST_F(Store, ANumberTooLargeIsStoredAsTheLargestThatFits) {
     constexpr int kIntMax = std::numeric_limits<int>::max();
-    for (auto [value, readBack] : {std::pair{0, 0}, {-5, -5}, {20991231, 20991231}, {99'999'999, 99'999'999},
-                                   {100'000'000, 99'999'999}, {kIntMax, 99'999'999}}) {
+    for (auto [value, readBack] : {std::pair{0, 0},
+                                   {-5, -5},
+                                   {20991231, 20991231},
+                                   {99'999'999, 99'999'999},
+                                   {100'000'000, 99'999'999},
+                                   {kIntMax, 99'999'999}}) {
         EXPECT_EQ(DataManager::decodeData(DataManager::encodeData(value)), readBack) << value;
     }
 }

@@ -60,7 +60,8 @@ void copyPadded(const Image& image, Region region, Image& texture, const stbrp_r
     for (int y = 0; y < slot.h; ++y) {
         const int row = region.y + std::clamp(y - kPadding, 0, region.height - 1);
         for (int x = 0; x < slot.w; ++x) {
-            texture.at(slot.x + x, slot.y + y) = image.at(region.x + std::clamp(x - kPadding, 0, region.width - 1), row);
+            texture.at(slot.x + x, slot.y + y) =
+                image.at(region.x + std::clamp(x - kPadding, 0, region.width - 1), row);
         }
     }
 }
@@ -102,7 +103,8 @@ Atlas packAtlas(const std::string& name, const std::vector<Frame>& frames) {
 
     Image texture(extentOf(slots));
     std::ostringstream plist;
-    plist << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n  <key>frames</key>\n  <dict>\n";
+    plist << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n  <key>frames</key>\n  "
+             "<dict>\n";
     for (std::size_t i = 0; i < frames.size(); ++i) {
         copyPadded(frames[i].image, regions[i], texture, slots[i]);
         describeFrame(plist, frames[i], regions[i], slots[i]);

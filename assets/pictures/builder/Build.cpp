@@ -84,9 +84,8 @@ void writeAtlas(const fs::path& directory, const Batch& batch) {
 bool isChosen(const Picture& picture, const std::vector<std::string>& patterns) {
     const std::string names[] = {picture.name, fs::path(picture.name).stem(), picture.atlas, picture.subject};
     return patterns.empty() || std::ranges::any_of(patterns, [&](const std::string& pattern) {
-               return std::ranges::any_of(names, [&](const std::string& name) {
-                   return fnmatch(pattern.c_str(), name.c_str(), 0) == 0;
-               });
+               return std::ranges::any_of(
+                   names, [&](const std::string& name) { return fnmatch(pattern.c_str(), name.c_str(), 0) == 0; });
            });
 }
 

@@ -43,7 +43,8 @@ std::vector<Page> paginate(const std::vector<Frame>& frames) {
     Point pen{kGap, kGap};
     double rowHeight = 0;
     for (const Frame& frame : frames) {
-        const double width = std::ceil(std::max<double>({textWidth(frame.name, kLabel), 90, 1.0 * frame.image.width()}));
+        const double width =
+            std::ceil(std::max<double>({textWidth(frame.name, kLabel), 90, 1.0 * frame.image.width()}));
         const double height = frame.image.height() + kLabelHeight;
         if (pen.x > kGap && pen.x + width > kPage.width) {
             pen = {kGap, pen.y + rowHeight + kGap};
@@ -69,8 +70,8 @@ void drawCell(Canvas& canvas, const Cell& cell, double zoom) {
     canvas.image(image, area);
     const std::string size = std::to_string(static_cast<int>(area.width / zoom)) + " x " +
                              std::to_string(static_cast<int>(area.height / zoom));
-    canvas.text(cell.frame->name + '\n' + size + (cut ? " *cut off?*" : ""), area.at(0, 1) + Point{0, kLabelHeight / 2 + 1},
-                kLabel);
+    canvas.text(cell.frame->name + '\n' + size + (cut ? " *cut off?*" : ""),
+                area.at(0, 1) + Point{0, kLabelHeight / 2 + 1}, kLabel);
 }
 
 Image drawPage(const Page& page, double zoom) {

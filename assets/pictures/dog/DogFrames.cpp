@@ -60,7 +60,8 @@ void drawDeath(Canvas& c, int frame) {
 
 void drawOnFire(Canvas& c, int frame) {
     const Pose& pose = kWrithing[frame];
-    drawBurning(c, kExtent.inset(2, 7), frame, [&] { drawHound(c, pose); }, [&] { drawHoundEyes(c, pose); });
+    drawBurning(
+        c, kExtent.inset(2, 7), frame, [&] { drawHound(c, pose); }, [&] { drawHoundEyes(c, pose); });
 }
 
 void drawOnLaser(Canvas& c, int frame) {

@@ -23,8 +23,8 @@ using Pattern = std::unique_ptr<cairo_pattern_t, Release<cairo_pattern_destroy>>
 /// A view of the image's pixels, which must outlive it. Draw into it only if the image may be changed.
 inline Surface surfaceOf(const Image& image) {
     auto* bytes = reinterpret_cast<unsigned char*>(const_cast<std::uint32_t*>(image.pixels().data()));
-    return Surface(
-        cairo_image_surface_create_for_data(bytes, CAIRO_FORMAT_ARGB32, image.width(), image.height(), 4 * image.width()));
+    return Surface(cairo_image_surface_create_for_data(bytes, CAIRO_FORMAT_ARGB32, image.width(), image.height(),
+                                                       4 * image.width()));
 }
 
 /// Undoes, at the end of its scope, every change to the transform, the clip and the source.

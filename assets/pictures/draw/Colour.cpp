@@ -30,7 +30,8 @@ Hsv toHsv(Colour c) {
 Colour fromHsv(Hsv hsv, double opacity) {
     const auto channel = [&](double phase) {
         const double k = std::fmod(phase + hsv.hue / 60 + 12, 6);
-        return std::min(hsv.value, 1.0) * (1 - std::min(hsv.saturation, 1.0) * std::clamp(std::min(k, 4 - k), 0.0, 1.0));
+        return std::min(hsv.value, 1.0) *
+               (1 - std::min(hsv.saturation, 1.0) * std::clamp(std::min(k, 4 - k), 0.0, 1.0));
     };
     Colour colour;
     colour.r = channel(5);

@@ -100,7 +100,8 @@ private:
     Point point() { return m_origin + Point{number(), number()}; }
 
     [[noreturn]] void fail() const {
-        throw std::runtime_error("bad path data at character " + std::to_string(m_next - m_svg) + " of \"" + m_svg + '"');
+        throw std::runtime_error("bad path data at character " + std::to_string(m_next - m_svg) + " of \"" + m_svg +
+                                 '"');
     }
 
     const char* m_svg;
