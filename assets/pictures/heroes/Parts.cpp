@@ -79,15 +79,23 @@ void addArms(Catalogue& catalogue, int hero) {
     }
 }
 
+/// Keeled over in its own medicine, so that nobody takes it for one that is still carried or can be picked up.
+void drawSpiltBag(Canvas& c) {
+    constexpr Colour kMedicine = 0x7fe04a;
+    constexpr Colour kGlass = 0xcdeeff;
+    c.cel(ellipse({80, 67}, 62, 8) + ellipse({116, 63}, 28, 7), kMedicine, {.ink = 2.5, .shade = 3});
+    c.with({.at = {48, 42}, .rotate = 68, .scale = 0.72}, [&] { supplies::drawMedicineBag(c); });
+    c.cel("M92 54L110 50L106 57L114 60L108 64L112 68L94 69Q88 62 92 54Z", kGlass, {.ink = 2.2, .shade = 2});
+    for (const char* shard : {"M122 62L128 50L134 63Z", "M112 40L122 34L120 45Z"}) c.flat(shard, kGlass, 2);
+}
+
 void addMedicineBag(Catalogue& catalogue) {
     // Slung on the back, and well out from it, or the body would hide the cross.
     catalogue.frame(kCommonAtlas, "medicinebag.png", {150, 110}, [](Canvas& c) {
         c.with({.at = c.bounds().centre() + Point{-24, 6}, .rotate = 14, .scale = 0.85},
                [&] { supplies::drawMedicineBag(c); });
     });
-    catalogue.frame(kCommonAtlas, "medicinebagdrop.png", {90, 72}, [](Canvas& c) {
-        c.with({.at = c.bounds().centre(), .rotate = -10, .scale = 0.75}, [&] { supplies::drawMedicineBag(c); });
-    });
+    catalogue.frame(kCommonAtlas, "medicinebagdrop.png", {150, 80}, drawSpiltBag);
 }
 
 /// Her ponytail hangs closer than in battle, since the panel is at the screen's edge.
