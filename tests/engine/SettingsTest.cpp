@@ -1,15 +1,25 @@
 #include "engine/storage/Settings.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <linux/capability.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
+#include <cerrno>
 #include <climits>
 #include <csignal>
+#include <filesystem>
 #include <functional>
+#include <optional>
+#include <stdexcept>
 #include <thread>
+#include <vector>
 
 #include "support/TempDirectory.h"
 
@@ -17,6 +27,37 @@ namespace ghast::test {
 namespace {
 
 using engine::Settings;
+namespace fs = std::filesystem;
+
+/// Takes from this thread, while it lives, root's power to pass permission bits, so that they deny root as they deny
+/// a player. For anyone else it changes nothing.
+class PermissionsThatHold {
+public:
+    PermissionsThatHold() {
+        if (syscall(SYS_capget, &header_, usual_.data()) != 0) return;
+        auto held = usual_;
+        held[0].effective &= ~(1U << CAP_DAC_OVERRIDE | 1U << CAP_DAC_READ_SEARCH);
+        isInForce_ = syscall(SYS_capset, &header_, held.data()) == 0;
+    }
+    PermissionsThatHold(const PermissionsThatHold&) = delete;
+    PermissionsThatHold& operator=(const PermissionsThatHold&) = delete;
+    ~PermissionsThatHold() {
+        if (isInForce_) syscall(SYS_capset, &header_, usual_.data());
+    }
+
+    /// Whether opening `path` so is now refused, as its bits or its folder's say.
+    static bool denies(const std::string& path, int flags) {
+        const int file = open(path.c_str(), flags | O_CLOEXEC, 0600);
+        if (file < 0) return errno == EACCES;
+        close(file);
+        return false;
+    }
+
+private:
+    __user_cap_header_struct header_{_LINUX_CAPABILITY_VERSION_3, 0};
+    std::array<__user_cap_data_struct, _LINUX_CAPABILITY_U32S_3> usual_{};
+    bool isInForce_ = false;
+};
 
 /// Runs `writeOnce` over and over in another process, and kills that `delay` after its first answer.
 int lastAnswerOfKilledWriter(std::chrono::microseconds delay, const std::function<int()>& writeOnce) {
@@ -62,16 +103,134 @@ TEST(Settings, ReadBackExactlyUnderAnyPrintableKey) {
 
 TEST(Settings, EveryDamagedFileIsKept) {
     const TempDirectory directory;
-    const std::vector<std::string> damaged{R"(<settings><int key="a" value="1"/><in)", "", "<other/>", "\xff\xfe\x01"};
-    for (const std::string& text : damaged) {
+    const std::vector<std::pair<std::string, int>> damaged{
+        {R"(<settings><int key="a" value="1"/><in)", 1}, {"", 7}, {"<other/>", 7}, {"\xff\xfe\x01", 7}};
+    for (const auto& [text, a] : damaged) {
         directory.write("settings.xml", text);
         Settings settings(directory.path());
-        EXPECT_EQ(settings.getInt("a", 7), 7);
+        EXPECT_EQ(settings.getInt("a", 7), a);
         settings.setInt("a", 2);
         EXPECT_TRUE(settings.flush());
         EXPECT_EQ(directory.read("settings.xml.damaged"), text);
     }
-    EXPECT_EQ(directory.read("settings.xml.damaged.1"), damaged[0]);
+    EXPECT_EQ(directory.read("settings.xml.damaged.1"), damaged[0].first);
+}
+
+/// A file of three entries as the store writes it, and where the text of each entry ends.
+struct ThreeEntries {
+    ThreeEntries() {
+        const TempDirectory directory;
+        Settings written(directory.path());
+        for (const auto& [key, value] : kValues) written.setInt(key, value);
+        if (!written.flush()) throw std::runtime_error("cannot write " + directory.path());
+        text = directory.read("settings.xml");
+        for (const auto& [key, value] : kValues) ends.push_back(text.find("/>", text.find('"' + key + '"')) + 2);
+    }
+
+    /// Reads `damaged` as the next launch would, and again after its next flush; `whole` entries should survive both.
+    static void expectToKeep(const std::string& damaged, std::size_t whole) {
+        const TempDirectory directory;
+        directory.write("settings.xml", damaged);
+        Settings settings(directory.path());
+        EXPECT_TRUE(settings.flush());
+        for (const Settings& read : {settings, Settings(directory.path())}) {
+            for (std::size_t entry = 0; entry < kValues.size(); ++entry) {
+                const auto& [key, value] = kValues[entry];
+                EXPECT_EQ(read.getInt(key, 0), entry < whole ? value : 0) << key << " of " << damaged;
+            }
+        }
+    }
+
+    static inline const std::array<std::pair<std::string, int>, 3> kValues{{{"a", 12345}, {"b", 678}, {"c", 9}}};
+    std::string text;
+    std::vector<std::size_t> ends;
+};
+
+TEST(Settings, AFileCutShortKeepsEveryEntryThatIsWhole) {
+    const ThreeEntries file;
+    for (std::size_t cut = 0; cut < file.text.size(); ++cut) {
+        const auto whole = std::ranges::count_if(file.ends, [&](std::size_t end) { return end <= cut; });
+        ThreeEntries::expectToKeep(file.text.substr(0, cut), whole);
+    }
+}
+
+TEST(Settings, AMistypedFileKeepsTheEntriesBeforeTheMistake) {
+    const ThreeEntries file;
+    const std::size_t b = file.ends[1];
+    const std::vector<std::pair<std::string, std::size_t>> mistakes{
+        {file.text.substr(0, b - 4) + "\"!/>" + file.text.substr(b), 1},
+        {file.text.substr(0, b - 2) + "!>" + file.text.substr(b), 1},
+        {file.text.substr(0, b) + "<" + file.text.substr(b), 2},
+        {file.text.substr(0, file.text.find("</")) + "<settings>", 3},
+    };
+    for (const auto& [text, whole] : mistakes) ThreeEntries::expectToKeep(text, whole);
+}
+
+TEST(Settings, AnythingButAFileInItsPlaceIsSetAside) {
+    const TempDirectory directory;
+    const std::vector<std::function<void(const std::string&)>> makers{
+        [](const std::string& path) { fs::create_directories(path + "/inside"); },
+        [](const std::string& path) { mkfifo(path.c_str(), 0600); },
+    };
+    for (const auto& make : makers) {
+        directory.empty();
+        make(directory.pathOf("settings.xml"));
+        const fs::file_type type = fs::symlink_status(directory.pathOf("settings.xml")).type();
+
+        Settings settings(directory.path());
+        EXPECT_EQ(settings.getInt("a", 7), 7);
+        settings.setInt("a", 1);
+        EXPECT_TRUE(settings.flush());
+        EXPECT_EQ(fs::symlink_status(directory.pathOf("settings.xml.damaged")).type(), type);
+        EXPECT_EQ(Settings(directory.path()).getInt("a", 7), 1);
+    }
+}
+
+TEST(Settings, AFileThatMayNotBeReadIsNeitherMovedNorSavedOver) {
+    const TempDirectory directory;
+    const std::string text = R"(<settings><int key="a" value="1"/></settings>)";
+    directory.write("settings.xml", text);
+    fs::permissions(directory.pathOf("settings.xml"), fs::perms::none);
+    {
+        const PermissionsThatHold player;
+        ASSERT_TRUE(PermissionsThatHold::denies(directory.pathOf("settings.xml"), O_RDONLY));
+        EXPECT_EQ(Settings::whyUnreadable(directory.path()), "Permission denied");
+
+        Settings settings(directory.path());
+        EXPECT_EQ(settings.getInt("a", 7), 7);
+        settings.setInt("a", 2);
+        EXPECT_FALSE(settings.flush());
+    }
+    EXPECT_EQ(fs::status(directory.pathOf("settings.xml")).permissions(), fs::perms::none);
+    fs::permissions(directory.pathOf("settings.xml"), fs::perms::owner_read);
+    EXPECT_EQ(directory.read("settings.xml"), text);
+    EXPECT_FALSE(fs::exists(directory.pathOf("settings.xml.damaged")));
+    EXPECT_EQ(Settings::whyUnreadable(directory.path()), std::nullopt);
+}
+
+TEST(Settings, ADamagedFileThatCannotBeMovedIsSaidToStayAndIsMovedAtTheNextChance) {
+    const TempDirectory directory;
+    const std::string damaged = "<settings";
+    directory.write("settings.xml", damaged);
+    fs::permissions(directory.path(), fs::perms::owner_read | fs::perms::owner_exec);
+    std::optional<Settings> settings;
+    {
+        const PermissionsThatHold player;
+        ASSERT_TRUE(PermissionsThatHold::denies(directory.pathOf("probe"), O_WRONLY | O_CREAT));
+        testing::internal::CaptureStderr();
+        settings.emplace(directory.path());
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(said.find("set aside:"), std::string::npos) << said;
+        EXPECT_NE(said.find("could not be set aside"), std::string::npos) << said;
+        EXPECT_NE(said.find("Permission denied"), std::string::npos) << said;
+        settings->setInt("a", 1);
+        EXPECT_FALSE(settings->flush());
+        EXPECT_EQ(directory.read("settings.xml"), damaged);
+    }
+    fs::permissions(directory.path(), fs::perms::owner_all);
+    EXPECT_TRUE(settings->flush());
+    EXPECT_EQ(directory.read("settings.xml.damaged"), damaged);
+    EXPECT_EQ(Settings(directory.path()).getInt("a", 7), 1);
 }
 
 TEST(Settings, AnUnreadableEntryCostsOnlyItself) {

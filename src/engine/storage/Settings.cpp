@@ -1,6 +1,7 @@
 #include "engine/storage/Settings.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
@@ -47,21 +48,79 @@ std::optional<Settings::Value> parseEntry(const pugi::xml_node& entry) {
     return std::nullopt;
 }
 
-/// One unreadable entry costs only that entry; the rest of the player's progress is kept.
-std::optional<Settings::Values> readFile(const std::string& path) {
-    pugi::xml_document document;
-    if (!document.load_file(path.c_str()) || !document.child("settings")) return std::nullopt;
+/// Where the tag that begins at `from` ends, just past its '>'; npos when it is cut short.
+std::size_t endOfTag(std::string_view text, std::size_t from) {
+    for (std::size_t at = from; at < text.size(); ++at) {
+        if (text[at] == '>') return at + 1;
+        if (text[at] == '"' || text[at] == '\'') {
+            at = text.find(text[at], at + 1);
+            if (at == std::string_view::npos) break;
+        }
+    }
+    return std::string_view::npos;
+}
 
+/// The reader stops at the damage, and goes on to an entry only when it has finished the one before. So only the
+/// last entry that it began can be cut, and it is whole only if it closed itself before the point of damage. (A text
+/// that merely ends too soon is damaged at its last character, which may be the entry's own '>'.)
+bool isWholeBefore(const pugi::xml_node& entry, std::string_view text, std::ptrdiff_t damage) {
+    if (entry != entry.parent().last_child()) return true;
+    const std::size_t end = entry.offset_debug() < 0 ? std::string_view::npos : endOfTag(text, entry.offset_debug());
+    return end != std::string_view::npos && text[end - 2] == '/' && end <= static_cast<std::size_t>(damage) + 1;
+}
+
+struct Contents {
     Settings::Values values;
-    for (const pugi::xml_node& entry : document.child("settings").children()) {
+    bool isDamaged = false;
+};
+
+/// One unreadable entry costs only that entry, and damage costs only what stands after it; the rest of the player's
+/// progress is kept.
+Contents parse(std::string_view text) {
+    pugi::xml_document document;
+    // As UTF-8 whatever it looks like, so that the reader's offsets are those of `text`.
+    const pugi::xml_parse_result result =
+        document.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8);
+    const pugi::xml_node root = document.child("settings");
+
+    Contents contents{.isDamaged = !result || !root};
+    for (const pugi::xml_node& entry : root.children()) {
         const char* key = entry.attribute("key").value();
-        if (const auto value = parseEntry(entry)) {
-            values[key] = *value;
+        const auto value = result || isWholeBefore(entry, text, result.offset) ? parseEntry(entry) : std::nullopt;
+        if (value) {
+            contents.values[key] = *value;
         } else {
             warn("unreadable setting ignored", key);
         }
     }
-    return values;
+    return contents;
+}
+
+enum class Access { missing, forbidden, unfit, read };
+
+/// Reads a regular file whole. A folder, a pipe or a device in its place, or a file that fails half way, is unfit.
+/// When the file is forbidden, errno says why.
+Access readRegularFile(const std::string& path, std::string& text) {
+    // Not blocking, or a pipe would wait for a writer.
+    const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (file < 0) {
+        if (errno == ENOENT || errno == ENOTDIR) return Access::missing;
+        return errno == EACCES || errno == EPERM ? Access::forbidden : Access::unfit;
+    }
+    struct stat status {};
+    bool isWhole = ::fstat(file, &status) == 0 && S_ISREG(status.st_mode);
+    std::array<char, 4096> chunk{};
+    while (isWhole) {
+        const ssize_t count = ::read(file, chunk.data(), chunk.size());
+        if (count < 0 && errno == EINTR) continue;
+        if (count <= 0) {
+            isWhole = count == 0;
+            break;
+        }
+        text.append(chunk.data(), static_cast<std::size_t>(count));
+    }
+    ::close(file);
+    return isWhole ? Access::read : Access::unfit;
 }
 
 std::string toXml(const Settings::Values& values) {
@@ -103,15 +162,37 @@ bool replaceFile(const std::string& directory, const std::string& path, std::str
 }  // namespace
 
 Settings::Settings(std::string directory) : directory_(std::move(directory)) {
-    std::error_code ignored;
-    if (fs::status(path(), ignored).type() == fs::file_type::not_found) return;
+    std::string text;
+    switch (readRegularFile(path(), text)) {
+        case Access::missing: return;
+        case Access::forbidden:
+            whyUnreadable_ = std::generic_category().message(errno);
+            warn("settings left as they are, since they may not be read (" + whyUnreadable_ + ")", path());
+            return;
+        case Access::unfit: break;
+        case Access::read: {
+            Contents contents = parse(text);
+            values_ = std::move(contents.values);
+            if (!contents.isDamaged) return;
+            break;
+        }
+    }
 
-    if (auto values = readFile(path())) {
-        values_ = std::move(*values);
+    // The file no longer holds what is kept here, whatever is rescued, so the next flush writes it.
+    hasChanges_ = true;
+    const std::error_code error = setDamagedFileAside();
+    if (error) {
+        warn("damaged settings could not be set aside (" + error.message() + "), nor will they be saved over", path());
     } else {
         warn("damaged settings set aside", path());
-        isDamagedFileInTheWay_ = !setDamagedFileAside();
     }
+    isDamagedFileInTheWay_ = static_cast<bool>(error);
+}
+
+std::optional<std::string> Settings::whyUnreadable(const std::string& directory) {
+    std::string ignored;
+    if (readRegularFile(fileIn(directory), ignored) != Access::forbidden) return std::nullopt;
+    return std::generic_category().message(errno);
 }
 
 void Settings::set(std::string_view key, Value value) {
@@ -128,7 +209,11 @@ void Settings::set(std::string_view key, Value value) {
 
 bool Settings::flush() {
     if (!hasChanges_) return true;
-    if (isDamagedFileInTheWay_) isDamagedFileInTheWay_ = !setDamagedFileAside();
+    if (!whyUnreadable_.empty()) {
+        warn("could not save " + path(), "it may not be read, so it is not written over either");
+        return false;
+    }
+    if (isDamagedFileInTheWay_) isDamagedFileInTheWay_ = static_cast<bool>(setDamagedFileAside());
     if (isDamagedFileInTheWay_ || !replaceFile(directory_, path(), toXml(values_))) {
         const std::string reason = std::generic_category().message(errno);
         warn("could not save " + path(), reason);
@@ -138,9 +223,9 @@ bool Settings::flush() {
     return true;
 }
 
-std::string Settings::path() const { return directory_ + "/settings.xml"; }
+std::string Settings::fileIn(const std::string& directory) { return directory + "/settings.xml"; }
 
-bool Settings::setDamagedFileAside() {
+std::error_code Settings::setDamagedFileAside() {
     const std::string aside = path() + ".damaged";
     std::error_code error;
     if (fs::exists(aside, error)) {
@@ -150,7 +235,7 @@ bool Settings::setDamagedFileAside() {
         fs::rename(aside, aside + '.' + std::to_string(number), error);
     }
     if (!error) fs::rename(path(), aside, error);
-    return !error;
+    return error;
 }
 
 }  // namespace engine

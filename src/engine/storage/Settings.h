@@ -1,22 +1,31 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <variant>
 
 namespace engine {
 
 /// Booleans, integers and floats by key, kept in "settings.xml" in the data directory.
 ///
-/// A key that is absent, or holds another type, reads as the fallback. A file that cannot be read is set aside as
-/// "settings.xml.damaged" and the store starts empty.
+/// A key that is absent, or holds another type, reads as the fallback. A damaged file, or anything but a file in its
+/// place, is set aside as "settings.xml.damaged"; the store keeps every whole entry that stood before the damage, and
+/// writes them at the next flush. A file that may not be read is no damage: the store starts empty and never writes
+/// over it.
 class Settings {
 public:
     using Value = std::variant<bool, int, float>;
     using Values = std::map<std::string, Value, std::less<>>;
 
     explicit Settings(std::string directory);
+
+    /// Where the store of `directory` keeps its values.
+    static std::string fileIn(const std::string& directory);
+    /// Why that file is there but may not be read, if it is; a program can refuse to start over it.
+    static std::optional<std::string> whyUnreadable(const std::string& directory);
 
     bool getBool(std::string_view key, bool fallback) const { return get(key, fallback); }
     int getInt(std::string_view key, int fallback) const { return get(key, fallback); }
@@ -39,11 +48,12 @@ private:
     }
     void set(std::string_view key, Value value);
 
-    std::string path() const;
-    bool setDamagedFileAside();
+    std::string path() const { return fileIn(directory_); }
+    std::error_code setDamagedFileAside();
 
     std::string directory_;
     Values values_;
+    std::string whyUnreadable_;  ///< Empty unless the file may not be read.
     bool hasChanges_ = false;
     bool isDamagedFileInTheWay_ = false;
 };
