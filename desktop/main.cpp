@@ -1,11 +1,13 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "AssetCheck.h"
 #include "DesktopHost.h"
 #include "Events.h"
 #include "FramePacer.h"
 #include "Options.h"
 #include "engine/Heap.h"
+#include "engine/storage/Settings.h"
 #include "entry/Library.h"
 
 namespace desktop {
@@ -19,10 +21,17 @@ std::string takePath(char* fromSdl, const std::string& what) {
     return path.get();
 }
 
+/// Checks every file before the window opens, since a gap would otherwise show as a black screen and a page of
+/// warnings.
 std::string findAssets() {
     std::string directory = takePath(SDL_GetBasePath(), "the program's own directory") + "assets";
-    for (const char* sample : {"/loading.jpg", "/m_button.mp3"}) {
-        if (!std::filesystem::exists(directory + sample)) throw std::runtime_error("no assets in " + directory);
+    const std::string remedy = "; run ./play to build them";
+    if (!std::filesystem::is_directory(directory)) throw std::runtime_error("no assets in " + directory + remedy);
+    const std::vector<std::string> missing = missingAssets(directory);
+    if (!missing.empty()) {
+        const std::string count = missing.size() == 1 ? "1 asset is" : std::to_string(missing.size()) + " assets are";
+        throw std::runtime_error(count + " missing from " + directory + " (the first is " + missing.front() + ")" +
+                                 remedy);
     }
     return directory;
 }
@@ -33,6 +42,14 @@ std::string findDataDirectory(const Options& options) {
     std::filesystem::create_directories(options.dataDirectory, error);
     if (error) throw std::runtime_error("cannot save in " + options.dataDirectory + ": " + error.message());
     return options.dataDirectory;
+}
+
+/// A save that may not be read is the player's all the same, so the game does not start afresh beside it.
+std::string checkSave(std::string directory) {
+    if (const auto reason = engine::Settings::whyUnreadable(directory)) {
+        throw std::runtime_error("cannot read the save " + engine::Settings::fileIn(directory) + ": " + *reason);
+    }
+    return directory;
 }
 
 /// False if the game broke off with a failure, which the library has reported.
@@ -53,7 +70,8 @@ bool runFrames(Window& window) {
 
 bool play(const Options& options) {
     DesktopHost host(options.hasTestStore);
-    engine::Config config{.assetDirectory = findAssets(), .dataDirectory = findDataDirectory(options), .host = &host};
+    engine::Config config{
+        .assetDirectory = findAssets(), .dataDirectory = checkSave(findDataDirectory(options)), .host = &host};
     Window window(options.width, options.height);
 
     ghast::library::open(std::move(config));

@@ -18,6 +18,9 @@ constexpr std::string_view kEffects[]{
     "m_hero_hurt1.mp3",    "m_gun_ak471.mp3",      "m_gun_ice1.mp3",       "m_gun_shotgun1.mp3",
     "m_mission_fail.mp3",  "m_slot_stop.mp3",      "m_slot_add_coins.mp3", "m_slot_add_coins2.mp3"};
 
+/// The battle's tracks, which are loaded when a battle starts one.
+constexpr std::string_view kTracks[]{"m_background.mp3", "m_boss_appear.mp3"};
+
 engine::Audio& audio() { return engine::Engine::current().audio(); }
 
 }  // namespace
@@ -42,5 +45,11 @@ void MusicManager::stopBackMusic() {
 }
 
 bool MusicManager::isBackGroundMusicPlaying() { return audio().isMusicPlaying(); }
+
+std::vector<std::string_view> MusicManager::everySound() {
+    std::vector<std::string_view> every(std::begin(kEffects), std::end(kEffects));
+    every.insert(every.end(), std::begin(kTracks), std::end(kTracks));
+    return every;
+}
 
 }  // namespace ghast

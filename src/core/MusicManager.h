@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 namespace ghast {
 
@@ -19,6 +20,9 @@ public:
     static void playBackMusic(std::string_view file);
     static void stopBackMusic();
     static bool isBackGroundMusicPlaying();
+
+    /// Each effect and track that the game may play.
+    static std::vector<std::string_view> everySound();
 };
 
 }  // namespace ghast

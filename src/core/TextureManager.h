@@ -1,6 +1,8 @@
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/Nodes.h"
 #include "engine/graphics/SpriteFrameCache.h"
@@ -42,6 +44,12 @@ public:
 
     /// Drops the frames, and then the textures, that nothing but the cache holds.
     static void removeUnused();
+
+    /// Each atlas that some scene may load, in any mode, with any boss and either hero, the hub's first.
+    static std::vector<std::string_view> everyAtlas();
+    /// Each picture that a screen loads from a file of its own rather than from an atlas, the scenery of every place
+    /// included.
+    static std::vector<std::string> everyPicture();
 };
 
 }  // namespace ghast

@@ -1,4 +1,9 @@
+#include <algorithm>
+#include <filesystem>
+#include <set>
+
 #include "core/HostCalls.h"
+#include "desktop/AssetCheck.h"
 #include "desktop/BattleKeys.h"
 #include "desktop/DesktopHost.h"
 #include "support/BattleFixture.h"
@@ -101,6 +106,41 @@ TEST_F(DesktopHost, SellsOnlyFromTheTestStoreClosesTheGiftDialogAndQuits) {
 
     store.call("quit");
     EXPECT_FALSE(engine().drawFrame(0));
+}
+
+// The builder makes what the game asks for, and the game's tests fail on any file that is not there; so a list that
+// names just what the builder made also names every file that the game can ask for.
+TEST(AssetCheck, NamesEachFileThatTheBuilderMakesOnce) {
+    std::set<std::string> built;
+    for (const auto& file : std::filesystem::directory_iterator(GHAST_ASSET_DIR)) built.insert(file.path().filename());
+    const std::vector<std::string> listed = desktop::everyAssetFile();
+    const std::set<std::string> distinct(listed.begin(), listed.end());
+    std::vector<std::string> unlisted;
+    std::vector<std::string> unbuilt;
+    std::ranges::set_difference(built, distinct, std::back_inserter(unlisted));
+    std::ranges::set_difference(distinct, built, std::back_inserter(unbuilt));
+
+    EXPECT_EQ(unlisted, std::vector<std::string>{});
+    EXPECT_EQ(unbuilt, std::vector<std::string>{});
+    EXPECT_EQ(distinct.size(), listed.size());
+    EXPECT_EQ(desktop::missingAssets(GHAST_ASSET_DIR), std::vector<std::string>{});
+}
+
+TEST(AssetCheck, FindsWhatIsMissingInTheOrderOfTheList) {
+    const TempDirectory assets;
+    const std::vector<std::string> listed = desktop::everyAssetFile();
+    const std::set<std::string> gone{"fight_boss_21.png", "fight_walker_3.plist", "m_slot_add_coins2.mp3"};
+    for (const std::string& name : listed) {
+        if (!gone.contains(name)) assets.write(name, "");
+    }
+    // A folder in the place of a picture is no picture.
+    std::filesystem::remove(assets.pathOf("loading.jpg"));
+    std::filesystem::create_directory(assets.pathOf("loading.jpg"));
+
+    // The atlases of the scenes come first, then the single pictures, then the sounds.
+    const std::vector<std::string> expected{"fight_walker_3.plist", "fight_boss_21.png", "loading.jpg",
+                                            "m_slot_add_coins2.mp3"};
+    EXPECT_EQ(desktop::missingAssets(assets.path()), expected);
 }
 
 }  // namespace

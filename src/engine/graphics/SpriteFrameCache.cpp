@@ -9,7 +9,7 @@
 namespace engine {
 namespace {
 
-std::string pictureOf(std::string_view plist) { return std::string(plist.substr(0, plist.rfind('.'))) + ".png"; }
+std::string pictureOf(std::string_view plist) { return Assets::textureOfAtlas(plist); }
 
 auto isFrameOf(std::string_view plist) {
     return [picture = pictureOf(plist)](const auto& entry) { return entry.second->texture->name == picture; };

@@ -12,6 +12,8 @@ public:
     explicit Assets(std::string directory) : directory_(std::move(directory)) {}
 
     std::string pathOf(std::string_view name) const;
+    /// The picture of an atlas: the ".png" of the same name as its ".plist".
+    static std::string textureOfAtlas(std::string_view plist);
 
     /// Notes that an asset is missing or damaged, and says so on standard error the first time.
     void reportUnusable(std::string_view name);
