@@ -17,7 +17,13 @@ install_packages() {
     done
     [ ${#missing[@]} -gt 0 ] || return 0
 
-    [ "$(id -u)" -eq 0 ] || as_root=(sudo)
+    if [ "$(id -u)" -ne 0 ]; then
+        if ! command -v sudo >/dev/null; then
+            echo "Missing Debian packages: ${missing[*]}. Install them as root, or install sudo and run this again." >&2
+            return 1
+        fi
+        as_root=(sudo)
+    fi
     echo "Installing missing Debian packages${as_root:+ (with sudo)}: ${missing[*]}"
     "${as_root[@]}" apt-get update
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
