@@ -34,6 +34,11 @@ void GunMenu::presentHero() {
 }
 
 void GunMenu::hireVuzoda() {
+    // A first purchase hires her for free, and may do so while the question stands: then yes only switches.
+    if (FightControl::isHiredHero1) {
+        changeHead();
+        return;
+    }
     if (!pay(FightControl::totalMoney, kHireCoins)) return;
     for (int gun = 0; gun < kFirearmCount; ++gun) {
         FightControl::bulletValue[heroGunSlot(kVuzoda, gun)] = kStartingBullets;

@@ -1,5 +1,6 @@
 #include "armory/ArmoryFixture.h"
 #include "battle/actors/Hero1.h"
+#include "core/Credits.h"
 
 namespace ghast::test {
 namespace {
@@ -26,6 +27,31 @@ TEST_F(Heroes, VuzodaIsHiredForExactlyHerPrice) {
         EXPECT_EQ(State::totalMoney, isHired ? 0 : coins);
         EXPECT_EQ(State::bulletValue[heroGunSlot(kVuzoda, kIceGun)], isHired ? 10 : 77);
     }
+}
+
+TEST_F(Heroes, AHireThatAFirstPurchaseAnsweredWhileTheDialogStoodOnlySwitches) {
+    enterArmory([] {
+        State::totalMoney = 25000;
+        State::heroExp[kMan] = State::convertLevelToExp(3);
+        State::bulletValue[heroGunSlot(kVuzoda, kIceGun)] = 77;
+    });
+    tapAndSettle(kVuzodasHead);
+    ASSERT_TRUE(isShowing("buyheroword.png"));
+    paySuccess(1);
+    ASSERT_TRUE(State::isHiredHero1);
+
+    tapAndSettle("reset_yes.png");
+    EXPECT_EQ(State::heroType, kVuzoda);
+    EXPECT_TRUE(isShowing("gun_menu_pao.png"));
+    EXPECT_FALSE(isToldOfLack());
+    EXPECT_EQ(State::totalMoney, 25000);
+    EXPECT_EQ(State::bulletValue[heroGunSlot(kVuzoda, kIceGun)], 77);
+    EXPECT_EQ(timesLogged("HireVuzoda, Manlevel: 3"), 0);
+
+    tapAndSettle("gun_menu_done.png");
+    restart();
+    EXPECT_EQ(State::totalMoney, 25000);
+    EXPECT_EQ(State::bulletValue[heroGunSlot(kVuzoda, kIceGun)], 77);
 }
 
 TEST_F(Heroes, OnlyTheOtherHeadSwitchesAndEachHeroKeepsTheirOwnUnlocks) {
