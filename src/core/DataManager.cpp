@@ -70,9 +70,18 @@ void reset(const Field& row) {
                row.value);
 }
 
+/// Vuzoda cannot lead before she is hired, so a save that says she does starts on the man, as an unknown hero does.
+/// The hire is read after the hero, so this waits until everything is in.
+void keepToHiredHeroes() {
+    if (!FightControl::isHiredHero1) FightControl::heroType = kMan;
+}
+
 }  // namespace
 
-void DataManager::getAllData() { std::ranges::for_each(kFields, load); }
+void DataManager::getAllData() {
+    std::ranges::for_each(kFields, load);
+    keepToHiredHeroes();
+}
 
 void DataManager::saveData() {
     std::ranges::for_each(kFields, save);

@@ -37,6 +37,7 @@ TEST_F(Launch, TheFirstStartOfEachDayIsReported) {
 
 TEST_F(Launch, BothHeroesAreMadeReadyAndALeftOverTrialEnds) {
     launchPastTutorial([] {
+        State::isHiredHero1 = true;
         State::heroType = kVuzoda;
         State::heroExp = {1250, 10000};
         State::triedLaser = kTrialRunning;

@@ -97,6 +97,30 @@ TEST_F(Store, LoadingBringsDamagedFieldsIntoRange) {
               std::tuple(0, 0, 0, 0));
 }
 
+TEST_F(Store, ASaveStartsOnVuzodaOnlyIfSheIsHired) {
+    for (const bool isEntryReadable : {true, false}) {
+        SCOPED_TRACE(isEntryReadable);
+        prepareSave([] {
+            State::isHiredHero1 = true;
+            State::heroType = kVuzoda;
+            State::totalMoney = 4321;
+            State::heroExp[kVuzoda] = 1250;
+        });
+        if (!isEntryReadable) {
+            std::string file = dataDirectory.read("settings.xml");
+            constexpr std::string_view kHired = R"(key="isHiredHero1" value="true")";
+            const std::size_t at = file.find(kHired);
+            ASSERT_NE(at, std::string::npos) << file;
+            file.replace(at, kHired.size(), R"(key="isHiredHero1" value="yes")");
+            dataDirectory.write("settings.xml", file);
+        }
+        launch();
+        EXPECT_EQ(State::isHiredHero1, isEntryReadable);
+        EXPECT_EQ(State::heroType, isEntryReadable ? kVuzoda : kMan);
+        EXPECT_EQ(std::tuple(State::totalMoney, State::heroExp[kVuzoda]), std::tuple(4321, 1250));
+    }
+}
+
 TEST_F(Store, TheResetKeepsOnlyWhatIsNotProgress) {
     open();
     DataManager::getAllData();
