@@ -79,6 +79,7 @@ void FightScene1::addLayers() {
     addForeground();
     layerController = addChild(LayerController::layer());
     layerHeroState = addChild(LayerHeroState::createLayerHeroState());
+    layerHeroState->pauseBattle = [this] { pause(); };
     layerModeState = addChild(LayerModeState::create());
     addVeil();
     layerMissionOver = addChild(LayerMissionOver::create());

@@ -76,7 +76,7 @@ private:
     void closePauseDialog();
     void resumeCallBack();
     void retryCallBack();
-    static void mainCallBack();
+    void mainCallBack();
     void initRevive();
     void showRevive();
     void reviveItemYesCallBack();

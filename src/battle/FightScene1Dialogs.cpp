@@ -52,7 +52,7 @@ void FightScene1::initPauseDialog() {
     addButton(*pauseMenu, "pauseretry.png", "pauseretryon.png", scpInScene(240, 100), [this] { retryCallBack(); });
     resumeItem = addButton(*pauseMenu, "pauseresume.png", "pauseresumeon.png", scpInScene(340, 100),
                            [this] { resumeCallBack(); });
-    addButton(*pauseMenu, "pausemain.png", "pausemainon.png", scpInScene(140, 100), mainCallBack);
+    addButton(*pauseMenu, "pausemain.png", "pausemainon.png", scpInScene(140, 100), [this] { mainCallBack(); });
 }
 
 void FightScene1::openPauseDialog() {
@@ -113,6 +113,8 @@ void FightScene1::mainCallBack() {
     hideAd();
     FightControl::afterTryGun();
     playButtonSound();
+    // Tapped during the pop-in, this battle could still end, credit and save on this step.
+    pause();
     routeToScene(kBattleScene, kArmoryScene);
     MusicManager::stopMusic();
     FightControl::isHeroDie = false;

@@ -210,6 +210,8 @@ void LayerHeroState::tapContinueCallBack() {
     actionComplete();
     DataManager::saveData();
     MusicManager::stopBackMusic();
+    // Out of the lesson now, this battle would run on for the rest of the step under the feet of the next.
+    if (pauseBattle) pauseBattle();
     fadeToScene(kBattleScene);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "battle/actors/BattleShared.h"
 #include "core/Nodes.h"
 
@@ -23,6 +25,9 @@ public:
 
     /// Heals the hero to the maximum of this level, which from now on is what fills the bar.
     void refillHero(int level);
+
+    /// Stops the battle that the tutorial's closing tap leaves.
+    std::function<void()> pauseBattle;
 
     Sprite* bloodBagItem = nullptr;
     Sprite* bombItem = nullptr;

@@ -188,6 +188,30 @@ TEST_F(Tutorial, KillsCarryOverUnlessTheyWouldWinTheMissionUnplayed) {
     }
 }
 
+TEST_F(Tutorial, ItsBattleStandsStillOnceTheClosingScreenIsTapped) {
+    // A battle tick comes in two steps out of three, so one of these releases falls on a step that has one.
+    for (const int stepsHeld : {0, 1}) {
+        SCOPED_TRACE(stepsHeld);
+        startBattle({.adjust = beginTutorial});
+        State::tutorailStep = kTutorialBloodBag;
+        stepSeconds(1);
+        tapControl(Control::bloodBag);
+        stepSeconds(1.2F);
+        ASSERT_TRUE(isShowing("tutorialend.png"));
+
+        // The lesson's walkers stand where they are put; outside it they would come for the hero.
+        const Walker1& lessonWalker = placeWalker(0, 300);
+        stepSeconds(0.1F);
+        const float x = lessonWalker.centerX();
+        const Vec2 closingTap = centerOf(*showingSprites("missionover_tap.png").at(0));
+        press(closingTap);
+        step(stepsHeld);
+        release(closingTap);
+        EXPECT_EQ(lessonWalker.centerX(), x);
+        finishSceneChange();
+    }
+}
+
 TEST_F(Tutorial, TakesOnlyTheHintedButtonAndEndsInAFreshBattle) {
     constexpr std::array kLesson{Control::left,  Control::right, Control::shift, Control::gun,
                                  Control::stick, Control::dodge, Control::bomb,  Control::bloodBag};

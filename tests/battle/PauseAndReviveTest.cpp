@@ -136,6 +136,28 @@ TEST_F(Pause, MainLeavesWithoutAResultAndEndsAGunTrial) {
     EXPECT_EQ(State::totalMoney, 3000);
 }
 
+TEST_F(Pause, MainTappedAsTheGoalIsMetLeavesWithoutAResultOrASave) {
+    // A battle tick comes in two steps out of three, so one of these releases falls on a step that has one.
+    for (const int stepsHeld : {0, 1}) {
+        SCOPED_TRACE(stepsHeld);
+        startBattle({.isQuiet = true});
+        beginPause();
+        press(centerOf(*showingSprites("pausemain.png").at(0)));
+        step(stepsHeld);
+        State::missionKillWalker = State::targetKill;
+        // The dialog is still growing, so the finger follows the button.
+        release(centerOf(*showingSprites("pausemainon.png").at(0)));
+        finishSceneChange();
+        EXPECT_EQ(findNode<FightScene1>(), nullptr);
+        EXPECT_EQ(State::totalMoney, 3000);
+        EXPECT_EQ(State::achieveBattle, 0);
+
+        restart();
+        EXPECT_EQ(State::totalMoney, 3000);
+        EXPECT_EQ(State::achieveBattle, 0);
+    }
+}
+
 TEST_F(Pause, LeavingDuringTheLevelUpShowDoesNotPayItAgain) {
     startBattle({.isQuiet = true});
     State::heroExp[kMan] = State::convertLevelToExp(2);
