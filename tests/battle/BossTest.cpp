@@ -145,6 +145,38 @@ TEST_F(BossFight, LeaperKilledAsItLandsLeavesNoDustHanging) {
     EXPECT_FALSE(isShowing("b_attack22.png"));
 }
 
+TEST_F(BossFight, NothingHurtsTheHeroAfterTheLastBlow) {
+    struct LastBlow {
+        int type;
+        const char* landing;  ///< What the blow has to wait for: the club raised, or the glob or puddle of the spitter.
+    };
+    for (const LastBlow blow :
+         {LastBlow{kBruteBoss, nullptr}, {kSpitterBoss, "b_attack10.png"}, {kSpitterBoss, "b_attack13.png"}}) {
+        SCOPED_TRACE(blow.landing ? blow.landing : "club");
+        meet(blow.type);
+        putHeroAhead(1);
+        const Sprite* glob = nullptr;
+        if (blow.landing) {
+            ASSERT_TRUE(stepUntil([&] { return isShowing(blow.landing); }));
+            glob = showingSprites(blow.landing).at(0);
+        } else {
+            stepToAttackStep(7);  // The club comes down on the next action tick.
+        }
+        boss().damageByHP(Boss::bossHP);
+
+        // The combat tick would give the boss the hero's place again as soon as the death had moved him away.
+        secondsUntil([&] {
+            State::heroCenterX = glob ? glob->x() : boss().centerX() + (boss().isFacingRight ? 1 : -1);
+            return State::missionBossDie;
+        });
+        ASSERT_TRUE(State::missionBossDie);
+        EXPECT_EQ(damageTaken(), 0);
+        if (glob) {
+            EXPECT_FALSE(glob->isVisible());
+        }
+    }
+}
+
 TEST_F(BossFight, DeathPaysOnceAndEndsTheMissionWhenItHasPlayed) {
     for (const auto& [type, ticks] : {std::pair{kBruteBoss, 19.0F}, {kSpitterBoss, 41}, {kLeaperBoss, 32}}) {
         meet(type, 10);

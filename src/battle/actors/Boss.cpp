@@ -73,8 +73,9 @@ void Boss::createParts() {
 }
 
 void Boss::update(float) {
-    dealHurtHero();
+    // A boss that has had its last blow deals none.
     if (bossHP <= 0 && !isDying) startDeath();
+    dealHurtHero();
     switch (bossAction) {
         case kStop: setActionStop(); break;
         case kWalk: setActionWalk(); break;

@@ -88,8 +88,10 @@ void Boss::startDeath() {
     dieStep = 0;
     attackStep = kStepOff;
     hurtStep = kStepOff;
-    // Only the end of the leap clears its dust, and that will not come now. A glob sees itself out.
-    if (bossType == kLeaperBoss) effectSprite->setVisible(false);
+    // The end of the leap would clear its dust and the glob's last step its puddle, and neither will come now: the
+    // death stops both timers, and nothing of a beaten boss may hurt the hero.
+    effectSprite->setVisible(false);
+    projectileStep = kStepOff;
 }
 
 void Boss::setActionDie() {
