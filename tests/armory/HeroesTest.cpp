@@ -29,29 +29,33 @@ TEST_F(Heroes, VuzodaIsHiredForExactlyHerPrice) {
     }
 }
 
+// With enough coins yes would pay for her again; with too few it would send the player to the bank for her.
 TEST_F(Heroes, AHireThatAFirstPurchaseAnsweredWhileTheDialogStoodOnlySwitches) {
-    enterArmory([] {
-        State::totalMoney = 25000;
-        State::heroExp[kMan] = State::convertLevelToExp(3);
-        State::bulletValue[heroGunSlot(kVuzoda, kIceGun)] = 77;
-    });
-    tapAndSettle(kVuzodasHead);
-    ASSERT_TRUE(isShowing("buyheroword.png"));
-    paySuccess(1);
-    ASSERT_TRUE(State::isHiredHero1);
+    for (const int coins : {25000, 5000}) {
+        SCOPED_TRACE(coins);
+        enterArmory([coins] {
+            State::totalMoney = coins;
+            State::heroExp[kMan] = State::convertLevelToExp(3);
+            State::bulletValue[heroGunSlot(kVuzoda, kIceGun)] = 77;
+        });
+        tapAndSettle(kVuzodasHead);
+        ASSERT_TRUE(isShowing("buyheroword.png"));
+        paySuccess(1);
+        ASSERT_TRUE(State::isHiredHero1);
 
-    tapAndSettle("reset_yes.png");
-    EXPECT_EQ(State::heroType, kVuzoda);
-    EXPECT_TRUE(isShowing("gun_menu_pao.png"));
-    EXPECT_FALSE(isToldOfLack());
-    EXPECT_EQ(State::totalMoney, 25000);
-    EXPECT_EQ(State::bulletValue[heroGunSlot(kVuzoda, kIceGun)], 77);
-    EXPECT_EQ(timesLogged("HireVuzoda, Manlevel: 3"), 0);
+        tapAndSettle("reset_yes.png");
+        EXPECT_EQ(State::heroType, kVuzoda);
+        EXPECT_TRUE(isShowing("gun_menu_pao.png"));
+        EXPECT_FALSE(isToldOfLack());
+        EXPECT_EQ(State::totalMoney, coins);
+        EXPECT_EQ(State::bulletValue[heroGunSlot(kVuzoda, kIceGun)], 77);
+        EXPECT_EQ(timesLogged("HireVuzoda, Manlevel: 3"), 0);
 
-    tapAndSettle("gun_menu_done.png");
-    restart();
-    EXPECT_EQ(State::totalMoney, 25000);
-    EXPECT_EQ(State::bulletValue[heroGunSlot(kVuzoda, kIceGun)], 77);
+        tapAndSettle("gun_menu_done.png");
+        restart();
+        EXPECT_EQ(State::totalMoney, coins);
+        EXPECT_EQ(State::bulletValue[heroGunSlot(kVuzoda, kIceGun)], 77);
+    }
 }
 
 TEST_F(Heroes, OnlyTheOtherHeadSwitchesAndEachHeroKeepsTheirOwnUnlocks) {
