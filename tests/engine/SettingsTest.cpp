@@ -166,6 +166,45 @@ TEST(Settings, AMistypedFileKeepsTheEntriesBeforeTheMistake) {
     for (const auto& [text, whole] : mistakes) ThreeEntries::expectToKeep(text, whole);
 }
 
+TEST(Settings, AFileInAnotherEncodingIsReadWhole) {
+    const ThreeEntries file;
+    std::string utf16 = "\xff\xfe";
+    for (const char c : file.text) utf16 += {c, '\0'};
+    const TempDirectory directory;
+    directory.write("settings.xml", utf16);
+    const Settings settings(directory.path());
+    for (const auto& [key, value] : ThreeEntries::kValues) EXPECT_EQ(settings.getInt(key, 0), value) << key;
+    EXPECT_FALSE(fs::exists(directory.pathOf("settings.xml.damaged")));
+}
+
+TEST(Settings, AFileFarTooLargeForASaveIsSetAsideUnread) {
+    const TempDirectory directory;
+    constexpr std::uintmax_t kSize = std::uintmax_t{64} << 30;
+    directory.write("settings.xml", "<settings>");
+    fs::resize_file(directory.pathOf("settings.xml"), kSize);
+
+    // Apart, and with less memory than the file holds, so that reading it whole would end the process.
+    const pid_t reader = fork();
+    ASSERT_GE(reader, 0);
+    if (reader == 0) {
+#ifndef __SANITIZE_ADDRESS__  // which reserves more address space than any such limit allows
+        const rlimit oneGigabyte{rlim_t{1} << 30, rlim_t{1} << 30};
+        setrlimit(RLIMIT_AS, &oneGigabyte);
+#endif
+        try {
+            const bool mayBeRead = !Settings::whyUnreadable(directory.path());
+            const Settings settings(directory.path());
+            _exit(mayBeRead && settings.getInt("a", 7) == 7 ? 0 : 1);
+        } catch (...) {
+            _exit(2);
+        }
+    }
+    int status = 0;
+    waitpid(reader, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_EQ(fs::file_size(directory.pathOf("settings.xml.damaged")), kSize);
+}
+
 TEST(Settings, AnythingButAFileInItsPlaceIsSetAside) {
     const TempDirectory directory;
     const std::vector<std::function<void(const std::string&)>> makers{

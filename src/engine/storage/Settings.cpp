@@ -78,15 +78,15 @@ struct Contents {
 /// progress is kept.
 Contents parse(std::string_view text) {
     pugi::xml_document document;
-    // As UTF-8 whatever it looks like, so that the reader's offsets are those of `text`.
-    const pugi::xml_parse_result result =
-        document.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8);
+    pugi::xml_parse_result result = document.load_buffer(text.data(), text.size());
+    // What is rescued is told by where the reader stopped, which is a place in `text` only when read as UTF-8.
+    if (!result) result = document.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8);
     const pugi::xml_node root = document.child("settings");
 
     Contents contents{.isDamaged = !result || !root};
     for (const pugi::xml_node& entry : root.children()) {
         const char* key = entry.attribute("key").value();
-        const auto value = result || isWholeBefore(entry, text, result.offset) ? parseEntry(entry) : std::nullopt;
+        const auto value = (result || isWholeBefore(entry, text, result.offset)) ? parseEntry(entry) : std::nullopt;
         if (value) {
             contents.values[key] = *value;
         } else {
@@ -98,9 +98,12 @@ Contents parse(std::string_view text) {
 
 enum class Access { missing, forbidden, unfit, read };
 
-/// Reads a regular file whole. A folder, a pipe or a device in its place, or a file that fails half way, is unfit.
-/// When the file is forbidden, errno says why.
-Access readRegularFile(const std::string& path, std::string& text) {
+/// Far beyond any save that the game writes. A larger file is no save of ours, and is not read into memory.
+constexpr std::size_t kLargestFile = 16 << 20;
+
+/// Reads a regular file whole into `text`, or only opens it when that is null. A folder, a pipe or a device in its
+/// place, a file too large or one that fails half way is unfit. When the file is forbidden, errno says why.
+Access readRegularFile(const std::string& path, std::string* text) {
     // Not blocking, or a pipe would wait for a writer.
     const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     if (file < 0) {
@@ -108,16 +111,18 @@ Access readRegularFile(const std::string& path, std::string& text) {
         return errno == EACCES || errno == EPERM ? Access::forbidden : Access::unfit;
     }
     struct stat status {};
-    bool isWhole = ::fstat(file, &status) == 0 && S_ISREG(status.st_mode);
+    bool isWhole = ::fstat(file, &status) == 0 && S_ISREG(status.st_mode) &&
+                   static_cast<std::size_t>(status.st_size) <= kLargestFile;
     std::array<char, 4096> chunk{};
-    while (isWhole) {
+    while (isWhole && text) {
         const ssize_t count = ::read(file, chunk.data(), chunk.size());
         if (count < 0 && errno == EINTR) continue;
         if (count <= 0) {
             isWhole = count == 0;
             break;
         }
-        text.append(chunk.data(), static_cast<std::size_t>(count));
+        text->append(chunk.data(), static_cast<std::size_t>(count));
+        isWhole = text->size() <= kLargestFile;
     }
     ::close(file);
     return isWhole ? Access::read : Access::unfit;
@@ -163,7 +168,7 @@ bool replaceFile(const std::string& directory, const std::string& path, std::str
 
 Settings::Settings(std::string directory) : directory_(std::move(directory)) {
     std::string text;
-    switch (readRegularFile(path(), text)) {
+    switch (readRegularFile(path(), &text)) {
         case Access::missing: return;
         case Access::forbidden:
             whyUnreadable_ = std::generic_category().message(errno);
@@ -190,8 +195,7 @@ Settings::Settings(std::string directory) : directory_(std::move(directory)) {
 }
 
 std::optional<std::string> Settings::whyUnreadable(const std::string& directory) {
-    std::string ignored;
-    if (readRegularFile(fileIn(directory), ignored) != Access::forbidden) return std::nullopt;
+    if (readRegularFile(fileIn(directory), nullptr) != Access::forbidden) return std::nullopt;
     return std::generic_category().message(errno);
 }
 
