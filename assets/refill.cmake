@@ -1,24 +1,35 @@
-# Runs on every build of the assets: when a file that an earlier build made has gone from the folder since, the
-# builders run again, so that rebuilding always mends a folder with gaps. Their own rules run them only on a change
-# of their code. The list of what was made is kept beside the builders, not among the assets that ship.
+# What a builder made into the assets folder, kept as the list in its stamp, so that a file that has gone from the
+# folder since is made again by the next build, and not only after a change of the builder's code.
 #
-# cmake -DDIR=... -DLIST=... -DPICTURES=... -DSOUNDS=... -P refill.cmake
+# cmake -DMODE=record|refill -DDIR=folder -DLIST=stamp -DKINDS=png,jpg -DBUILDER=program [-DOPTION=--out] -P refill.cmake
+#   record: writes the list of the folder's files of those kinds into the stamp
+#   refill: runs the builder again and records, when a listed file is missing or the stamp lists nothing
 
-if(EXISTS ${LIST})
+string(REPLACE "," ";" kinds ${KINDS})
+
+if(MODE STREQUAL "refill")
   file(STRINGS ${LIST} made)
+  set(missing "")
   foreach(name IN LISTS made)
     if(NOT EXISTS ${DIR}/${name})
-      message(STATUS "${name} and maybe more are missing from ${DIR}: building the assets again")
-      execute_process(COMMAND ${PICTURES} --out ${DIR} COMMAND_ERROR_IS_FATAL ANY)
-      execute_process(COMMAND ${SOUNDS} ${DIR} COMMAND_ERROR_IS_FATAL ANY)
+      set(missing ${name})
       break()
     endif()
   endforeach()
+  if(made AND NOT missing)
+    return()
+  endif()
+  if(missing)
+    message(STATUS "${missing} is missing from ${DIR}: running ${BUILDER} again")
+  endif()
+  execute_process(COMMAND ${BUILDER} ${OPTION} ${DIR} COMMAND_ERROR_IS_FATAL ANY)
 endif()
 
-file(GLOB present RELATIVE ${DIR} ${DIR}/*)
+set(patterns "")
+foreach(kind IN LISTS kinds)
+  list(APPEND patterns ${DIR}/*.${kind})
+endforeach()
+file(GLOB present RELATIVE ${DIR} ${patterns})
 list(SORT present)
 list(JOIN present "\n" present)
-file(WRITE ${LIST}.new "${present}\n")
-file(COPY_FILE ${LIST}.new ${LIST} ONLY_IF_DIFFERENT)
-file(REMOVE ${LIST}.new)
+file(WRITE ${LIST} "${present}\n")
