@@ -38,6 +38,19 @@ protected:
 
     static float damageTaken() { return kHealth - State::currentHP(); }
     static Vec2 placeOf(std::string_view frame) { return centerOf(*showingSprites(frame).at(0)); }
+
+    /// Whether any frame of the hit splash shows on the boss.
+    static bool isSplashShowing() {
+        bool isFound = false;
+        forEachVisibleNode([&](Node& node) {
+            const auto* sprite = dynamic_cast<const Sprite*>(&node);
+            if (!sprite || !sprite->frame() || !sprite->frame()->name.starts_with("w_blood")) return;
+            for (const Node* owner = sprite->parent(); owner; owner = owner->parent()) {
+                if (owner == &boss()) isFound = true;
+            }
+        });
+        return isFound;
+    }
 };
 
 TEST_F(BossFight, ClubAndLandingHurtOnceAndOnlyWithinTheirReach) {
@@ -173,6 +186,29 @@ TEST_F(BossFight, NothingHurtsTheHeroAfterTheLastBlow) {
         EXPECT_EQ(damageTaken(), 0);
         if (glob) {
             EXPECT_FALSE(glob->isVisible());
+        }
+    }
+}
+
+TEST_F(BossFight, ShotsThroughTheDeathLeaveNoSplashBehind) {
+    constexpr int kStepsPerRifleShot = 8;
+    for (const int type : {kBruteBoss, kSpitterBoss, kLeaperBoss}) {
+        // Whether a splash is still playing when the death ends depends on where in the rifle's rhythm the last blow
+        // falls, so it falls once on every step of one shot.
+        for (int lateBy = 0; lateBy < kStepsPerRifleShot; ++lateBy) {
+            SCOPED_TRACE(testing::Message() << "type " << type << ", late by " << lateBy);
+            startBattle({.mode = kBossMode, .gun = kAK47, .boss = type, .isQuiet = true});
+            State::currentHP() = kHealth;
+            boss().move(hero().centerX() + 300 - boss().centerX(), 0);
+            hold(Control::gun);
+            ASSERT_TRUE(stepUntil([] { return isSplashShowing(); }, 1));
+            step(lateBy);
+            boss().damageByHP(Boss::bossHP);
+
+            ASSERT_TRUE(stepUntil([] { return State::missionBossDie; }));
+            stepSeconds(0.5F);
+            EXPECT_FALSE(isSplashShowing());
+            letGo(Control::gun);
         }
     }
 }

@@ -108,6 +108,9 @@ void Boss::setActionDie() {
     }
     if (++dieStep <= bossDieFrameCount[bossType]) return;
     dieStep = kStepOff;
+    // A dying boss can still be shot, and the timer that would play out its last splash stops here.
+    bloodSprite->setVisible(false);
+    hurtStep = kStepOff;
     unscheduleAll();
     FightControl::missionBossDie = true;
 }
