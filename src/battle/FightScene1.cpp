@@ -67,7 +67,8 @@ FightScene1::FightScene1() : freeAssetsOnExit(!FightControl::isTutorial) {
 
     initRevive();
     if (!MusicManager::isBackGroundMusicPlaying()) {
-        MusicManager::playBackMusic(FightControl::fightMode == kBossMode ? "m_boss_appear.mp3" : "m_background.mp3");
+        MusicManager::playBackMusic(FightControl::fightMode == kBossMode ? MusicManager::kBossTrack
+                                                                         : MusicManager::kBattleTrack);
     }
 }
 

@@ -18,8 +18,8 @@ constexpr std::string_view kEffects[]{
     "m_hero_hurt1.mp3",    "m_gun_ak471.mp3",      "m_gun_ice1.mp3",       "m_gun_shotgun1.mp3",
     "m_mission_fail.mp3",  "m_slot_stop.mp3",      "m_slot_add_coins.mp3", "m_slot_add_coins2.mp3"};
 
-/// The battle's tracks, which are loaded when a battle starts one.
-constexpr std::string_view kTracks[]{"m_background.mp3", "m_boss_appear.mp3"};
+/// Loaded when a battle starts one.
+constexpr std::string_view kTracks[]{MusicManager::kBattleTrack, MusicManager::kBossTrack};
 
 engine::Audio& audio() { return engine::Engine::current().audio(); }
 

@@ -16,6 +16,10 @@ public:
     /// Stops the effects.
     static void stopMusic();
 
+    /// The battle's two tracks.
+    static constexpr std::string_view kBattleTrack = "m_background.mp3";
+    static constexpr std::string_view kBossTrack = "m_boss_appear.mp3";
+
     /// Plays a track in a loop.
     static void playBackMusic(std::string_view file);
     static void stopBackMusic();
