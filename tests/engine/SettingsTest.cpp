@@ -272,6 +272,55 @@ TEST(Settings, ADamagedFileThatCannotBeMovedIsSaidToStayAndIsMovedAtTheNextChanc
     EXPECT_EQ(Settings(directory.path()).getInt("a", 7), 1);
 }
 
+/// What the next start finds after a process opened the store on `directory` and died at once, before any save.
+Settings afterADeathOnOpening(const TempDirectory& directory) {
+    const pid_t opener = fork();
+    if (opener < 0) throw std::runtime_error("cannot start an opener");
+    if (opener == 0) {
+        const Settings settings(directory.path());
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(opener, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) throw std::runtime_error("the opener failed");
+    return Settings(directory.path());
+}
+
+TEST(Settings, WhatIsRescuedIsOnTheDiskBeforeTheStoreIsUsed) {
+    const ThreeEntries file;
+    const std::string damaged = file.text.substr(0, file.ends[2] - 1);
+    const TempDirectory directory;
+    directory.write("settings.xml", damaged);
+
+    const Settings next = afterADeathOnOpening(directory);
+    EXPECT_EQ(next.getInt("a", 0), 12345);
+    EXPECT_EQ(next.getInt("b", 0), 678);
+    EXPECT_EQ(next.getInt("c", 7), 7);
+    EXPECT_EQ(directory.read("settings.xml.damaged"), damaged);
+    EXPECT_FALSE(fs::exists(directory.pathOf("settings.xml.damaged.1")));
+}
+
+TEST(Settings, ARescueThatCannotBeWrittenLeavesTheDamagedFileInPlaceAndIsWrittenAtTheNextFlush) {
+    const ThreeEntries file;
+    const std::string damaged = file.text.substr(0, file.ends[1] + 3);
+    const TempDirectory directory;
+    directory.write("settings.xml", damaged);
+    // The draft that a save writes first cannot be opened as a file.
+    fs::create_directories(directory.pathOf("settings.xml.new/inside"));
+
+    testing::internal::CaptureStderr();
+    Settings settings(directory.path());
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("could not save"), std::string::npos) << said;
+    EXPECT_EQ(directory.read("settings.xml"), damaged);
+    EXPECT_EQ(directory.read("settings.xml.damaged"), damaged);
+    EXPECT_EQ(afterADeathOnOpening(directory).getInt("b", 0), 678);
+
+    fs::remove_all(directory.pathOf("settings.xml.new"));
+    EXPECT_TRUE(settings.flush());
+    EXPECT_EQ(Settings(directory.path()).getInt("b", 0), 678);
+}
+
 TEST(Settings, AnUnreadableEntryCostsOnlyItself) {
     const TempDirectory directory;
     directory.write("settings.xml", R"(<settings><int key="a" value="99999999999"/><int key="b" value="2"/>

@@ -55,5 +55,20 @@ TEST_F(DamagedSave, AThousandOfThemAllStartTheGame) {
     }
 }
 
+TEST_F(DamagedSave, ACrashBeforeTheFirstSaveKeepsWhatWasRescued) {
+    launchPastTutorial([] { FightControl::totalMoney = 54321; });
+    kill();
+    // Played today, so that the next start has no reason to save by itself.
+    const std::string whole = dataDirectory.read("settings.xml");
+    dataDirectory.write("settings.xml", whole.substr(0, whole.rfind("/>")));
+
+    launch();
+    kill();
+    launch();
+    EXPECT_TRUE(isShowing("menu_map.png"));
+    EXPECT_FALSE(FightControl::isTutorial);
+    EXPECT_EQ(FightControl::totalMoney, 54321);
+}
+
 }  // namespace
 }  // namespace ghast::test

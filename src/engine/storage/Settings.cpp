@@ -179,19 +179,23 @@ Settings::Settings(std::string directory) : directory_(std::move(directory)) {
             Contents contents = parse(text);
             values_ = std::move(contents.values);
             if (!contents.isDamaged) return;
+            damagedBytes_ = std::move(text);
             break;
         }
     }
 
-    // The file no longer holds what is kept here, whatever is rescued, so the next flush writes it.
+    // The file no longer holds what is kept here, whatever is rescued, so it is written now and not at the game's
+    // first save: till then the progress would be only in the damaged copy, which no start reads, and a crash would
+    // lose it. A write that fails is tried again at the next flush.
     hasChanges_ = true;
     const std::error_code error = setDamagedFileAside();
+    isDamagedFileInTheWay_ = static_cast<bool>(error);
     if (error) {
         warn("damaged settings could not be set aside (" + error.message() + "), nor will they be saved over", path());
-    } else {
-        warn("damaged settings set aside", path());
+        return;
     }
-    isDamagedFileInTheWay_ = static_cast<bool>(error);
+    warn("damaged settings set aside", path());
+    flush();
 }
 
 std::optional<std::string> Settings::whyUnreadable(const std::string& directory) {
@@ -238,8 +242,15 @@ std::error_code Settings::setDamagedFileAside() {
         while (fs::exists(aside + '.' + std::to_string(number), error)) ++number;
         fs::rename(aside, aside + '.' + std::to_string(number), error);
     }
-    if (!error) fs::rename(path(), aside, error);
-    return error;
+    if (error) return error;
+    if (!damagedBytes_) {
+        fs::rename(path(), aside, error);
+        return error;
+    }
+    // A damaged file that could be read stays in its place until the rescue replaces it.
+    if (!replaceFile(directory_, aside, *damagedBytes_)) return {errno, std::generic_category()};
+    damagedBytes_.reset();
+    return {};
 }
 
 }  // namespace engine

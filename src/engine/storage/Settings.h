@@ -13,8 +13,9 @@ namespace engine {
 ///
 /// A key that is absent, or holds another type, reads as the fallback. A damaged file, or anything but a file in its
 /// place, is set aside as "settings.xml.damaged"; the store keeps every whole entry that stood before the damage, and
-/// writes them at the next flush. A file that may not be read is no damage: the store starts empty and never writes
-/// over it.
+/// saves them in its place before it is used. A damaged file is copied aside and stays until they are saved over it,
+/// so that a crash at any moment leaves either it, to be rescued again, or the rescue. A file that may not be read is
+/// no damage: the store starts empty and never writes over it.
 class Settings {
 public:
     using Value = std::variant<bool, int, float>;
@@ -56,6 +57,7 @@ private:
     std::string whyUnreadable_;  ///< Empty unless the file may not be read.
     bool hasChanges_ = false;
     bool isDamagedFileInTheWay_ = false;
+    std::optional<std::string> damagedBytes_;  ///< Of a damaged file that was read, until they are kept aside.
 };
 
 }  // namespace engine
