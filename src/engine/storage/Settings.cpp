@@ -184,10 +184,9 @@ Settings::Settings(std::string directory) : directory_(std::move(directory)) {
         }
     }
 
-    // The file no longer holds what is kept here, whatever is rescued, so it is written now and not at the game's
-    // first save: till then the progress would be only in the damaged copy, which no start reads, and a crash would
-    // lose it. A write that fails is tried again at the next flush.
+    // The file no longer holds what is kept here, whatever is rescued, so the next flush writes it.
     hasChanges_ = true;
+    const bool isRescue = damagedBytes_.has_value();
     const std::error_code error = setDamagedFileAside();
     isDamagedFileInTheWay_ = static_cast<bool>(error);
     if (error) {
@@ -195,7 +194,9 @@ Settings::Settings(std::string directory) : directory_(std::move(directory)) {
         return;
     }
     warn("damaged settings set aside", path());
-    flush();
+    // Now, and not at the game's first save: till then the progress would be only in the damaged copy, which no start
+    // reads, and a crash would lose it. A write that fails is tried again at the next flush.
+    if (isRescue) flush();
 }
 
 std::optional<std::string> Settings::whyUnreadable(const std::string& directory) {
@@ -248,7 +249,10 @@ std::error_code Settings::setDamagedFileAside() {
         return error;
     }
     // A damaged file that could be read stays in its place until the rescue replaces it.
-    if (!replaceFile(directory_, aside, *damagedBytes_)) return {errno, std::generic_category()};
+    if (!replaceFile(directory_, aside, *damagedBytes_)) {
+        const int reason = errno;  // none when a write took nothing, which is still a failure
+        return {reason != 0 ? reason : EIO, std::generic_category()};
+    }
     damagedBytes_.reset();
     return {};
 }
